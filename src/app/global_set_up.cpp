@@ -1,0 +1,53 @@
+#include "framework/global.h"
+
+namespace {
+
+template <class Manager>
+[[maybe_unused]] void Create(Manager*& slot) {
+  static Manager manager;
+  slot = &manager;
+}
+
+}  // namespace
+
+void Global::SetUp() {
+  // Create(pProp);
+
+  // Create(pFreeGold);
+
+  // Create(pStores);
+
+  // Create(pSubscription);
+
+  // Create(pStarChest);
+
+  // Create(pTurntable);
+
+  // Create(pSignIn);
+
+  // Create(pTask);
+
+  // Create(pNorLevel);
+
+  // Create(pAdvLevel);
+
+  // Create(pChallenge);
+
+  // Create(pThemeMgr);
+
+  // Create(pBg);
+
+  // Create(pRecordMgr);
+
+  // Create(pStarMapMgr);
+
+  // Create(pParkMgr);
+
+  // Create(pHeadMrg);
+
+  // Create(pBattleTokenMgr);
+
+  // Create(pReviveMgr);
+
+  pGameTotalTime = interstitialcd = DateTime::Now();
+}
