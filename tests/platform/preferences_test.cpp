@@ -94,7 +94,8 @@ TEST_F(Preference, AProcessKilledWhileWritingLeavesWholeFrames) {
     const std::string first = reopened.GetString("key0");
     const std::string frame = first.substr(0, first.rfind(' '));
     for (int key = 0; key < kKeysPerFrame; ++key)
-      ASSERT_EQ(reopened.GetString(fmt::format("key{}", key)), fmt::format("{} {}", frame, key))
+      ASSERT_EQ(reopened.GetString(fmt::format("key{}", key)),
+                first.empty() ? "" : fmt::format("{} {}", frame, key))
           << "round " << round;
   }
 }
