@@ -21,6 +21,15 @@ Node& IconTemplate(const Sprite& sprite, float scale) {
 
 float Between(Vec2 range) { return MMath::Source().Between(range.x, range.y); }
 
+/// Flies copies of a hidden icon of the sprite; `offh` and `offv` as BezierFlyer takes them.
+void FlyIcons(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 offh,
+              Vec2 offv, double fdelay, double interval, Action<> callback) {
+  Node& icon = IconTemplate(sprite, scale);
+  icon.SetActive(false);
+  BezierFlyer(icon, p1, p2, p3, count, offh, offv, fdelay, interval, std::move(callback));
+  icon.Destroy();
+}
+
 }  // namespace
 
 void BezierFlyer(AnyNode cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 offh, Vec2 offv,
@@ -54,18 +63,12 @@ void BezierFlyerV(AnyNode cell, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off, 
 
 void BezierFlyerH(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
                   double fdelay, double interval, Action<> callback) {
-  Node& icon = IconTemplate(sprite, scale);
-  icon.SetActive(false);
-  BezierFlyerH(icon, p1, p2, p3, count, off, fdelay, interval, std::move(callback));
-  icon.Destroy();
+  FlyIcons(sprite, scale, p1, p2, p3, count, off, {}, fdelay, interval, std::move(callback));
 }
 
 void BezierFlyerV(const Sprite& sprite, float scale, Vec2 p1, Vec2 p2, Vec2 p3, int count, Vec2 off,
                   double fdelay, double interval, Action<> callback) {
-  Node& icon = IconTemplate(sprite, scale);
-  icon.SetActive(false);
-  BezierFlyerV(icon, p1, p2, p3, count, off, fdelay, interval, std::move(callback));
-  icon.Destroy();
+  FlyIcons(sprite, scale, p1, p2, p3, count, {}, off, fdelay, interval, std::move(callback));
 }
 
 void DisperseAndFly(const Sprite& sprite, float scale1, float scale2, int count, Vec2 start,
