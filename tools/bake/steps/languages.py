@@ -17,13 +17,13 @@ def _placeholders(text):
     return sorted(set(re.findall(r"\{(\d+)", text)))
 
 
-def _check(where, translations):
+def _check(where, translations, names=LANGUAGES):
     """One text in every language, each really translated and with the same placeholders."""
-    if not isinstance(translations, list) or len(translations) != len(LANGUAGES) or \
+    if not isinstance(translations, list) or len(translations) != len(names) or \
             not all(isinstance(text, str) and text.strip() for text in translations):
-        raise BakeError(f"{where} must list its text in {' and '.join(LANGUAGES)}")
+        raise BakeError(f"{where} must list its text in {' and '.join(names)}")
     english = translations[0]
-    for language, text in zip(LANGUAGES[1:], translations[1:]):
+    for language, text in zip(names[1:], translations[1:]):
         if text == english and re.search(r"[A-Za-z]{2}", text):
             raise BakeError(f"{where} has no {language} translation: it is the English text")
         if _placeholders(text) != _placeholders(english):
@@ -54,7 +54,8 @@ def _check_old_table():
         if not isinstance(row.get("id"), str) or not row["id"].isdigit() or row["id"] in seen:
             raise BakeError(f"{where}: its id must be a number, as text, that no other row has")
         seen.add(row["id"])
-        _check(f"{where} (id {row['id']})", [row.get(OLD_NAMES[language]) for language in LANGUAGES])
+        names = [OLD_NAMES[language] for language in LANGUAGES]
+        _check(f"{where} (id {row['id']})", [row.get(name) for name in names], names)
 
 
 def bake(out):
