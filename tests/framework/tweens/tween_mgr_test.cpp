@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class Tweens : public GameTest {
+class TweenPresets : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -23,7 +23,7 @@ class Tweens : public GameTest {
   Ref<Node> node;
 };
 
-TEST_F(Tweens, TheDialogEntranceAndExit) {
+TEST_F(TweenPresets, TheDialogEntranceAndExit) {
   float lowest = 1000;
   TweenMgr::DialogIn(node, {0, 20}).OnUpdate([&] {
     lowest = std::min(lowest, node->localPosition().y);
@@ -43,7 +43,7 @@ TEST_F(Tweens, TheDialogEntranceAndExit) {
   EXPECT_TRUE(node->group()->interactable);
 }
 
-TEST_F(Tweens, FadesWithMoves) {
+TEST_F(TweenPresets, FadesWithMoves) {
   TweenMgr::FadeInMoveBy(node, {0, 50}, 0.2, true);
   Step();
   EXPECT_GT(node->localPosition().y, 55) << "from the offset back to where it was";
@@ -55,7 +55,7 @@ TEST_F(Tweens, FadesWithMoves) {
   EXPECT_EQ(node->localPosition(), Vec2(10, 70));
 }
 
-TEST_F(Tweens, PulsesPassTheirOvershoots) {
+TEST_F(TweenPresets, PulsesPassTheirOvershoots) {
   std::vector<float> seen;
   TweenMgr::ScaleMinToMax(node, 0, 1, 0.3).OnUpdate([&] { seen.push_back(node->scale.x); });
   Wait(0.58);
@@ -70,7 +70,7 @@ TEST_F(Tweens, PulsesPassTheirOvershoots) {
   EXPECT_EQ(node->scale, Vec2(0, 0));
 }
 
-TEST_F(Tweens, CountingReportsEachNumberOnce) {
+TEST_F(TweenPresets, CountingReportsEachNumberOnce) {
   std::vector<int> counted;
   TweenMgr::NumberTo(1, 5, 5, [&](int n) { counted.push_back(n); });
   Wait(1.1);
@@ -87,7 +87,7 @@ TEST_F(Tweens, CountingReportsEachNumberOnce) {
   EXPECT_EQ(label.Get<Text>()->text, "40 gold");
 }
 
-TEST_F(Tweens, DelayCallsCanBeCancelled) {
+TEST_F(TweenPresets, DelayCallsCanBeCancelled) {
   int calls = 0;
   TweenMgr::DelayCall(0.5, [&] { ++calls; });
   TweenMgr::DelayCall(0.5, [&] { calls += 10; }).Kill();
@@ -95,7 +95,7 @@ TEST_F(Tweens, DelayCallsCanBeCancelled) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Tweens, FlyersLandOneByOne) {
+TEST_F(TweenPresets, FlyersLandOneByOne) {
   int landed = 0;
   TweenMgr::BezierFlyerH(Sprite(), 0.6f, {0, 0}, {50, 100}, {100, 0}, 0, {-100, 100}, 1, 0.02,
                          [&] { ++landed; });
@@ -116,7 +116,7 @@ TEST_F(Tweens, FlyersLandOneByOne) {
   EXPECT_EQ(Flyers(), 0);
 }
 
-TEST_F(Tweens, CurvesOfThreeOrFourPoints) {
+TEST_F(TweenPresets, CurvesOfThreeOrFourPoints) {
   EXPECT_EQ(TweenBezierExtensions::Creator(Vec2(), Vec2(1, 1), Vec2(2, 0), 1).size(), 2u);
   EXPECT_EQ(TweenBezierExtensions::Creator(Vec2(), Vec2(1, 1), Vec2(2, 0), 4).size(), 5u);
   TweenBezierExtensions::DOLocalBezier(node, 1, {{0, 0}, {50, 100}, {100, 0}});
