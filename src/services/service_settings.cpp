@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "standins/login/activity_stand_in.h"
 
 namespace ServiceSettings {
 namespace {
@@ -16,7 +17,7 @@ const std::map<std::string, std::string, std::less<>>& Defaults() {
       {"updateServerUrl", ""},
       {"loginClientId", "Zellora"},
       {"loginClientSecret", ""},
-      {"mainActivityClass", "com.zellora.game.MainActivity"},
+      {"mainActivityClass", standins::kDesktopActivityClass},
       {"admobAppId", ""},
       {"admobRewardUnitId", ""},
       {"admobInterstitialId", ""},
