@@ -80,6 +80,38 @@ std::string OutlineFaults(int shapeid) {
   return faults;
 }
 
+/// The fewest turns of a link between cells `from` and `to` over empty cells and the ring just
+/// outside the board, or -1 when no path of at most two turns exists.
+int LinkTurns(const std::vector<int>& tiles, int columns, int from, int to) {
+  const int rows = static_cast<int>(tiles.size()) / columns;
+  auto isFree = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= columns || y >= rows)
+      return x >= -1 && y >= -1 && x <= columns && y <= rows;
+    return tiles[x + y * columns] == 0 || x + y * columns == to;
+  };
+  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  int best = -1;
+  // Walks straight from the start in each direction, then turns at most twice.
+  auto walk = [&](auto& self, int x, int y, int direction, int turns) -> void {
+    for (int next = 0; next < 4; ++next) {
+      const int spent = turns + (direction >= 0 && next != direction ? 1 : 0);
+      if (spent > 2 || (direction >= 0 && steps[next][0] == -steps[direction][0] &&
+                        steps[next][1] == -steps[direction][1]))
+        continue;
+      for (int nx = x + steps[next][0], ny = y + steps[next][1]; isFree(nx, ny);
+           nx += steps[next][0], ny += steps[next][1]) {
+        if (nx + ny * columns == to && nx >= 0 && ny >= 0 && nx < columns && ny < rows) {
+          if (best < 0 || spent < best) best = spent;
+          break;
+        }
+        self(self, nx, ny, next, spent);
+      }
+    }
+  };
+  walk(walk, from % columns, from / columns, -1, 0);
+  return best;
+}
+
 Json Packaged(const std::string& path) { return LoadMgr::LoadJson<Json>(path).value_or(Json()); }
 
 std::vector<std::string> TutorialKeys() {
@@ -173,15 +205,20 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
 
   const Json script = Packaged("Json/Tutorials/level1");
   ASSERT_TRUE(script.IsArray());
-  // Each touch step lifts a pair of equal tiles, and together they clear the board, because the
-  // tutorial level ends only when its script does.
+  // Each touch step lifts a pair of equal tiles that can be linked once the pairs before it have
+  // gone, and together they clear the board, because the tutorial level ends only when its
+  // script does.
+  std::vector<int> board = *layout;
   std::multiset<int> touched;
+  std::vector<int> turns;
   for (const Json& step : script.AsArray()) {
     if (step["type"].AsString() != "TouchSlot") continue;
     const std::vector<int> slots = FromJson<std::vector<int>>(step["slots"]);
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(layout->at(slots[0]), layout->at(slots[1]));
     EXPECT_GT(layout->at(slots[0]), 0);
+    turns.push_back(LinkTurns(board, first.shape->row, slots[0], slots[1]));
+    board[slots[0]] = board[slots[1]] = 0;
     touched.insert(slots.begin(), slots.end());
   }
   int tiles = 0;
@@ -193,6 +230,8 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
     EXPECT_TRUE(Sprite::Find(ImgPackAtlasPath(atlas.packid.front()) + "/" + std::to_string(code)));
   }
   EXPECT_EQ(static_cast<int>(touched.size()), tiles);
+  // The hints teach a straight link, then two turns, then one.
+  EXPECT_EQ(turns, (std::vector<int>{0, 2, 1}));
 }
 
 TEST_F(ShippedLevels, TutorialScriptsUseStepsThatWorkWhereTheyPlay) {
@@ -243,18 +282,23 @@ TEST_F(ShippedLevels, AtlasesCoverTheGeneratedLevelsAndEveryPackIsComplete) {
   }
 }
 
+// The constant tables are kept with the rest of the configuration; each is checked once it ships.
 TEST_F(ShippedLevels, TheConstantsAgreeWithThePacksAndTheRoad) {
   const Json constants = Packaged("Json/cf_const");
   const Json difficulty = Packaged("Json/difficulty_const");
   const Json factors = Packaged("Json/cfgDifficultyLevel");
-  if (constants.IsNull() || difficulty.IsNull() || factors.IsNull())
+  if (constants.IsNull() && difficulty.IsNull() && factors.IsNull())
     GTEST_SKIP() << "the constant tables are not packaged yet";
-  EXPECT_EQ(constants["linkNum"].AsInt(), 2);
-  EXPECT_EQ(constants["kindNum"].AsInt(), kKindNum);
-  EXPECT_EQ(FromJson<std::vector<int>>(difficulty["freeAdOffsetTime"]), (std::vector<int>{0, 0}));
-  EXPECT_EQ(FromJson<std::vector<int>>(difficulty["payUserOffsetTime"]), (std::vector<int>{0, 0}));
+  if (!constants.IsNull()) {
+    EXPECT_EQ(constants["linkNum"].AsInt(), 2);
+    EXPECT_EQ(constants["kindNum"].AsInt(), kKindNum);
+  }
+  if (!difficulty.IsNull()) {
+    for (const char* range : {"freeAdOffsetTime", "payUserOffsetTime"})
+      EXPECT_EQ(FromJson<std::vector<int>>(difficulty[range]), (std::vector<int>{0, 0})) << range;
+  }
   double last = std::numeric_limits<double>::infinity();
-  for (const Json& row : factors.AsArray()) {
+  for (const Json& row : factors.IsNull() ? Json::Array() : factors.AsArray()) {
     EXPECT_LT(row["factor"].AsDouble(), last);
     EXPECT_GT(row["factor"].AsDouble(), 0);
     last = row["factor"].AsDouble();
