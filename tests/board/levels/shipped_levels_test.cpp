@@ -5,6 +5,8 @@
 #include <set>
 
 #include "board/levels/level_config.h"
+#include "board/rules/deal.h"
+#include "board/rules/link_rule.h"
 #include "engine/draw/sprite.h"
 #include "framework/loading/load_mgr.h"
 #include "support/game_test.h"
@@ -80,38 +82,6 @@ std::string OutlineFaults(int shapeid) {
   return faults;
 }
 
-/// The fewest turns of a link between cells `from` and `to` over empty cells and the ring just
-/// outside the board, or -1 when no path of at most two turns exists.
-int LinkTurns(const std::vector<int>& tiles, int columns, int from, int to) {
-  const int rows = static_cast<int>(tiles.size()) / columns;
-  auto isFree = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= columns || y >= rows)
-      return x >= -1 && y >= -1 && x <= columns && y <= rows;
-    return tiles[x + y * columns] == 0 || x + y * columns == to;
-  };
-  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  int best = -1;
-  // Walks straight from the start in each direction, then turns at most twice.
-  auto walk = [&](auto& self, int x, int y, int direction, int turns) -> void {
-    for (int next = 0; next < 4; ++next) {
-      const int spent = turns + (direction >= 0 && next != direction ? 1 : 0);
-      if (spent > 2 || (direction >= 0 && steps[next][0] == -steps[direction][0] &&
-                        steps[next][1] == -steps[direction][1]))
-        continue;
-      for (int nx = x + steps[next][0], ny = y + steps[next][1]; isFree(nx, ny);
-           nx += steps[next][0], ny += steps[next][1]) {
-        if (nx + ny * columns == to && nx >= 0 && ny >= 0 && nx < columns && ny < rows) {
-          if (best < 0 || spent < best) best = spent;
-          break;
-        }
-        self(self, nx, ny, next, spent);
-      }
-    }
-  };
-  walk(walk, from % columns, from / columns, -1, 0);
-  return best;
-}
-
 Json Packaged(const std::string& path) { return LoadMgr::LoadJson<Json>(path).value_or(Json()); }
 
 std::vector<std::string> TutorialKeys() {
@@ -164,6 +134,28 @@ TEST_F(ShippedLevels, TheRoadIsLongAndEveryRowIsPlayable) {
   }
 }
 
+// Every layer of every level deals onto its outline with a pair to link, on any seed; so do the
+// outlines of the generated levels with the atlases they draw from.
+TEST_F(ShippedLevels, EveryLevelDealsWithAPairToLink) {
+  std::vector<LevelData> rows = LevelConfig::ayLevels;
+  rows.insert(rows.end(), LevelConfig::ayChallengeLevels.begin(),
+              LevelConfig::ayChallengeLevels.end());
+  for (int shapeid = kFirstGenerated; shapeid <= kLastGenerated; ++shapeid)
+    rows.push_back(LevelData{.atlasid = 112 + shapeid % 30, .shapeid = shapeid});
+  for (LevelData& row : rows) {
+    row.LoadShape(true);
+    const AtlasData& atlas = LevelConfig::ayAtlas.at(row.atlasid - 1);
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      Random source(seed);
+      linkboard::Board board(row.shape->row, row.shape->col, row.shape->datas);
+      const std::vector<int> kinds = linkboard::DealKinds(
+          atlas.GetIndexs(source, kKindNum), row.repeat, row.nUsableSlotCount / 2, 2, source);
+      EXPECT_TRUE(linkboard::DealRandom(board, kinds, source)) << "outline " << row.shapeid;
+      EXPECT_EQ(static_cast<int>(board.TileIndexes().size()), row.nUsableSlotCount);
+    }
+  }
+}
+
 // A challenge map names its levels by id; each id must find exactly one row.
 TEST_F(ShippedLevels, ChallengeLevelsAreFoundByTheirIds) {
   const std::vector<LevelData>& levels = LevelConfig::ayChallengeLevels;
@@ -208,7 +200,8 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
   // Each touch step lifts a pair of equal tiles that can be linked once the pairs before it have
   // gone, and together they clear the board, because the tutorial level ends only when its
   // script does.
-  std::vector<int> board = *layout;
+  linkboard::Board board(first.shape->row, first.shape->col, first.shape->datas);
+  linkboard::DealFixed(board, atlas.packid.front(), *layout);
   std::multiset<int> touched;
   std::vector<int> turns;
   for (const Json& step : script.AsArray()) {
@@ -217,8 +210,11 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(layout->at(slots[0]), layout->at(slots[1]));
     EXPECT_GT(layout->at(slots[0]), 0);
-    turns.push_back(LinkTurns(board, first.shape->row, slots[0], slots[1]));
-    board[slots[0]] = board[slots[1]] = 0;
+    const std::optional<linkboard::Corners> corners =
+        linkboard::LinkGrid(board).Link(board.LocOf(slots[0]), board.LocOf(slots[1]));
+    turns.push_back(corners ? corners->count : -1);
+    board.RemoveTile(slots[0]);
+    board.RemoveTile(slots[1]);
     touched.insert(slots.begin(), slots.end());
   }
   int tiles = 0;
