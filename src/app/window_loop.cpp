@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "engine/motion/tween_runner.h"
 
 namespace {
 
@@ -15,36 +16,58 @@ using Seconds = std::chrono::duration<double>;
 constexpr std::chrono::microseconds kFrame(1'000'000 / 60);
 // A stall must not cost the player seconds of a level's clock.
 constexpr double kLongestStep = 0.1;
+// Building a frame to find that it has not changed is most of what a still screen costs. Once
+// the screen has been still for a second, with nothing animated and no input, it is looked at
+// only every fourth frame; what changes then is shown at most three frames late.
+constexpr int kFramesBeforeDozing = 60;
+constexpr int kDozingStride = 4;
+
+void FitStage(App& app, const platform::Window& window) {
+  const platform::PixelSize size = window.pixelSize();
+  app.stage().SetPixelSize({size.width, size.height});
+}
 
 }  // namespace
 
 void RunInWindow(App& app, platform::Window& window) {
   engine::Renderer renderer(window.renderer());
-  const auto fitStage = [&] {
-    const platform::PixelSize size = window.pixelSize();
-    app.stage().SetPixelSize({size.width, size.height});
-  };
-  fitStage();
+  FitStage(app, window);
   app.Launch();
+  RunFrames(app, window, renderer, [] { return false; });
+}
 
-  for (auto previous = Steady::now(); !app.WantsToQuit();) {
+LoopReport RunFrames(App& app, platform::Window& window, engine::Renderer& renderer,
+                     const std::function<bool()>& stop) {
+  LoopReport report;
+  int stillFrames = 0;
+  for (auto previous = Steady::now(); !app.WantsToQuit() && !stop();) {
     bool exposed = false;
+    bool touched = false;
+    // In the background nothing runs, and the loop only waits for the window to come back.
     for (const platform::WindowEvent& event : window.TakeEvents(app.IsInBackground() ? 0.5 : 0)) {
       exposed |= event.type == platform::WindowEvent::Type::Exposed ||
                  event.type == platform::WindowEvent::Type::Foreground;
+      touched = true;
       app.Handle(event);
     }
     const auto start = Steady::now();
     const double elapsed = Seconds(start - std::exchange(previous, start)).count();
     if (app.IsInBackground()) continue;
 
-    fitStage();
+    FitStage(app, window);
     app.Frame(std::min(elapsed, kLongestStep));
+    ++report.frames;
     window.SetTextInput(static_cast<bool>(app.stage().input().focus));
-    if (renderer.Build(app.stage()) || exposed) {
+    if (touched || app.stage().tweens().AnyPlaying()) stillFrames = 0;
+    const bool dozing = stillFrames >= kFramesBeforeDozing && stillFrames % kDozingStride != 0;
+    ++stillFrames;
+    if (!dozing && (renderer.Build(app.stage()) || exposed)) {
       renderer.Draw();
       renderer.Present();
+      ++report.drawn;
+      stillFrames = 0;
     }
     std::this_thread::sleep_until(start + kFrame);
   }
+  return report;
 }

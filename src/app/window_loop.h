@@ -1,10 +1,26 @@
 #pragma once
 
+#include <functional>
+
 class App;
+
+namespace engine {
+class Renderer;
+}
 
 namespace platform {
 class Window;
 }
 
-/// Runs the game in a window at 60 frames a second until it quits.
+struct LoopReport {
+  int frames = 0;
+  /// Frames that differed from the one before and so were drawn and presented.
+  int drawn = 0;
+};
+
+/// Launches the game and runs it in a window at 60 frames a second until it quits.
 void RunInWindow(App& app, platform::Window& window);
+
+/// Runs frames of whatever the stage holds until the game quits or `stop` returns true.
+LoopReport RunFrames(App& app, platform::Window& window, engine::Renderer& renderer,
+                     const std::function<bool()>& stop);

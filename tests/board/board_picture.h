@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +48,19 @@ inline std::vector<std::string> Drawing(const Board& board) {
                                                          : ".-#~?!"[static_cast<int>(cell.kType)];
   }
   return rows;
+}
+
+/// Replaying `moves` from `before` puts every cell where `after` has it.
+inline void ExpectMovesLeadTo(const Board& before, const std::vector<Move>& moves,
+                              const Board& after) {
+  std::vector<int> place(before.Size());
+  for (int i = 0; i < before.Size(); ++i) place[before[i].nId] = i;
+  for (const Move& move : moves) {
+    EXPECT_EQ(place[move.id], move.from);
+    place[move.id] = move.to;
+  }
+  for (int i = 0; i < after.Size(); ++i) EXPECT_EQ(place[after[i].nId], i);
+  for (const Move& move : moves) EXPECT_EQ(move.bTile, after[after.IndexOfId(move.id)].HasTile());
 }
 
 }  // namespace linkboard

@@ -134,8 +134,8 @@ def render_loop(piece):
         raise BakeError(f"{piece.name}: {error}") from None
 
 
-def _read_wav(file):
-    with wave.open(str(file), "rb") as opened:
+def read_wav(data):
+    with wave.open(io.BytesIO(data), "rb") as opened:
         samples = array.array("h", opened.readframes(opened.getnframes()))
     return array.array("f", (value / 32767 for value in samples))
 
@@ -145,7 +145,7 @@ def main():
     folder, loops = Path(sys.argv[1]), set(sys.argv[2:])
     print(f"{'sound':16} {'seconds':>7} {'loudness':>9} {'peak':>6}")
     for file in sorted(folder.glob("*.wav")):
-        samples = _read_wav(file)
+        samples = read_wav(file.read_bytes())
         loudness, peak = measure(samples, file.stem in loops)
         print(f"{file.stem:16} {len(samples) / 2 / RATE:7.2f} {loudness:9.1f} {peak:6.1f}")
 

@@ -128,8 +128,7 @@ std::optional<Corners> LinkGrid::TwoCorners(Loc first, Loc second) const {
   const Loc l = LeftFirst(first, second).first;
   const Loc r = LeftFirst(first, second).second;
   const auto walk = [&](int dx, int dy) -> std::optional<Corners> {
-    for (Loc p{l.x + dx, l.y + dy}; p.x >= 0 && p.y >= 0 && p.x < columns_ && p.y < rows_;
-         p = {p.x + dx, p.y + dy}) {
+    for (Loc p{l.x + dx, l.y + dy}; Inside(p); p = {p.x + dx, p.y + dy}) {
       if (!Free(p.x, p.y)) break;
       if (std::optional<Loc> corner = OneCorner(p, r)) {
         Corners corners;
@@ -147,15 +146,19 @@ std::optional<Corners> LinkGrid::TwoCorners(Loc first, Loc second) const {
     return corners;
   };
   if (std::optional<Corners> found = walk(1, 0)) return found;
-  if (ThroughRight(l.x + 1, l.y) && ThroughRight(r.x + 1, r.y)) {
+  if (FreeToEdge({l.x + 1, l.y}, 1, 0) && FreeToEdge({r.x + 1, r.y}, 1, 0)) {
     return ring({columns_, l.y}, {columns_, r.y});
   }
   if (std::optional<Corners> found = walk(-1, 0)) return found;
-  if (ThroughLeft(l.x - 1, l.y) && ThroughLeft(r.x - 1, r.y)) return ring({-1, l.y}, {-1, r.y});
+  if (FreeToEdge({l.x - 1, l.y}, -1, 0) && FreeToEdge({r.x - 1, r.y}, -1, 0)) {
+    return ring({-1, l.y}, {-1, r.y});
+  }
   if (std::optional<Corners> found = walk(0, -1)) return found;
-  if (ThroughUp(l.x, l.y - 1) && ThroughUp(r.x, r.y - 1)) return ring({l.x, -1}, {r.x, -1});
+  if (FreeToEdge({l.x, l.y - 1}, 0, -1) && FreeToEdge({r.x, r.y - 1}, 0, -1)) {
+    return ring({l.x, -1}, {r.x, -1});
+  }
   if (std::optional<Corners> found = walk(0, 1)) return found;
-  if (ThroughDown(l.x, l.y + 1) && ThroughDown(r.x, r.y + 1)) {
+  if (FreeToEdge({l.x, l.y + 1}, 0, 1) && FreeToEdge({r.x, r.y + 1}, 0, 1)) {
     return ring({l.x, rows_}, {r.x, rows_});
   }
   return std::nullopt;
@@ -177,30 +180,9 @@ bool LinkGrid::LineY(int y1, int y2, int x) const {
   return true;
 }
 
-bool LinkGrid::ThroughRight(int x, int y) const {
-  for (; x < columns_; ++x) {
-    if (!Free(x, y)) return false;
-  }
-  return true;
-}
-
-bool LinkGrid::ThroughLeft(int x, int y) const {
-  for (; x >= 0; --x) {
-    if (!Free(x, y)) return false;
-  }
-  return true;
-}
-
-bool LinkGrid::ThroughUp(int x, int y) const {
-  for (; y >= 0; --y) {
-    if (!Free(x, y)) return false;
-  }
-  return true;
-}
-
-bool LinkGrid::ThroughDown(int x, int y) const {
-  for (; y < rows_; ++y) {
-    if (!Free(x, y)) return false;
+bool LinkGrid::FreeToEdge(Loc from, int dx, int dy) const {
+  for (Loc p = from; Inside(p); p = {p.x + dx, p.y + dy}) {
+    if (!Free(p.x, p.y)) return false;
   }
   return true;
 }

@@ -57,11 +57,10 @@ class LinkGrid final {
   std::optional<Corners> TwoCorners(Loc first, Loc second) const;
   bool LineX(int x1, int x2, int y) const;
   bool LineY(int y1, int y2, int x) const;
-  /// From (x, y) to the grid's edge on that side; an empty range is free.
-  bool ThroughRight(int x, int y) const;
-  bool ThroughLeft(int x, int y) const;
-  bool ThroughUp(int x, int y) const;
-  bool ThroughDown(int x, int y) const;
+  bool Inside(Loc at) const { return at.x >= 0 && at.y >= 0 && at.x < columns_ && at.y < rows_; }
+  /// Every cell from `from` to the grid's edge, one step of (dx, dy) at a time, is free; a start
+  /// outside the grid leaves nothing to test.
+  bool FreeToEdge(Loc from, int dx, int dy) const;
 
   int columns_;
   int rows_;

@@ -89,7 +89,7 @@ class Ref : public AnyRef {
       : AnyRef(other) {}
 
   T* get() const { return static_cast<T*>(object()); }
-  T& operator*() const { return static_cast<T&>(Checked(typeid(Ref))); }
+  T& operator*() const { return static_cast<T&>(Checked(typeid(T))); }
   T* operator->() const { return &**this; }
   bool operator==(const Ref& other) const { return object() == other.object(); }
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/draw/graphic.h"
@@ -62,6 +63,8 @@ void Renderer::AddNode(Node& node, const Rect& parentRect, const Affine& parentT
 }
 
 void Renderer::AddMesh(const Affine& toPixels, float alpha, bool additive, const Rect& clip) {
+  Color lastColor{-1, -1, -1, -1};
+  std::array<uint8_t, 4> bytes{};
   for (const Mesh::Quad& quad : mesh_.quads) {
     std::vector<Batch>& batches = frame_.batches;
     if (batches.empty() || batches.back().texture != quad.texture || batches.back().clip != clip)
@@ -75,12 +78,16 @@ void Renderer::AddMesh(const Affine& toPixels, float alpha, bool additive, const
       nudge = Vec2(std::floor(first.x + 0.507f), std::floor(first.y + 0.507f)) - first;
     }
     for (const Mesh::Vertex& corner : quad.corners) {
-      const Color& color = corner.color;
-      const float a = std::min(color.a * alpha, 1.0f);
-      // With premultiplied colour, light that covers nothing needs no blend mode of its own.
+      // The corners of a mesh mostly share one colour, which is converted once.
+      if (corner.color != lastColor) {
+        lastColor = corner.color;
+        const float a = std::min(lastColor.a * alpha, 1.0f);
+        // With premultiplied colour, light that covers nothing needs no blend mode of its own.
+        bytes = {ToByte(lastColor.r * a), ToByte(lastColor.g * a), ToByte(lastColor.b * a),
+                 ToByte(additive ? 0 : a)};
+      }
       frame_.vertices.push_back({toPixels * corner.position + nudge,
-                                 {ToByte(color.r * a), ToByte(color.g * a), ToByte(color.b * a),
-                                  ToByte(additive ? 0 : a)},
+                                 {bytes[0], bytes[1], bytes[2], bytes[3]},
                                  corner.uv});
     }
   }

@@ -49,10 +49,15 @@ Bitmap WithRim(const Bitmap& bitmap, bool repeatEdge) {
 }  // namespace
 
 TextureCache::Entry& TextureCache::Touch(uint64_t key, bool& isNew) {
-  const auto [found, inserted] = entries_.try_emplace(key);
-  isNew = inserted;
-  found->second.usedAt = frame_;
-  return found->second;
+  isNew = false;
+  if (key != lastKey_ || !lastEntry_) {
+    const auto [found, inserted] = entries_.try_emplace(key);
+    isNew = inserted;
+    lastKey_ = key;
+    lastEntry_ = &found->second;
+  }
+  lastEntry_->usedAt = frame_;
+  return *lastEntry_;
 }
 
 const Region& TextureCache::Get(const Sprite& sprite, float density) {
@@ -149,6 +154,7 @@ bool TextureCache::PagesAreStale() const { return pages_.size() > pagesNeeded_; 
 
 void TextureCache::BeginFrame(float windowDensity) {
   ++frame_;
+  lastEntry_ = nullptr;
   if (std::exchange(justRebuilt_, false)) pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
   // What earlier screens left on the pages has pushed this one onto another page, where its draw
   // calls would multiply. Starting over brings back only what is still drawn.

@@ -64,6 +64,9 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   std::unordered_map<uint64_t, Entry> entries_;
+  /// Neighbours in the tree often draw the same picture.
+  uint64_t lastKey_ = ~uint64_t{0};
+  Entry* lastEntry_ = nullptr;
   std::vector<Page> pages_;
   int pageSize_ = 2048;
   int frame_ = 0;

@@ -109,4 +109,10 @@ int TweenRunner::Count() const {
   return static_cast<int>(Where([](const TweenState& tween) { return !tween.finished; }).size());
 }
 
+bool TweenRunner::AnyPlaying() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& tween) {
+    return !tween->nested && !tween->paused && !tween->finished && !tween->IsOver();
+  });
+}
+
 }  // namespace engine

@@ -69,6 +69,8 @@ class TweenRunner {
   void Update(double deltaTime);
   std::vector<Tween> Where(const std::function<bool(const TweenState&)>& matches) const;
   int Count() const;
+  /// Whether any tween will change something in the next update.
+  bool AnyPlaying() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -63,6 +63,7 @@ class Component : public Object {
   friend class Node;
   friend class Stage;
   friend class TemplateBuilder;
+  friend Reflection;
 
   /// Runs whichever of OnCreate, OnEnable and OnDisable has become due.
   void SyncHooks();

@@ -36,11 +36,15 @@ const ComponentType& ComponentType::Named(const std::string& name) {
   return found->second;
 }
 
-const ComponentType& ComponentType::Of(const std::type_info& type) {
+const ComponentType* ComponentType::Find(const std::type_info& type) {
   const auto found = TheRegistry().byType.find(type);
-  if (found == TheRegistry().byType.end())
-    throw std::logic_error(TypeName(type) + " lacks REGISTER_COMPONENT");
-  return *found->second;
+  return found == TheRegistry().byType.end() ? nullptr : found->second;
+}
+
+const ComponentType& ComponentType::Of(const std::type_info& type) {
+  const ComponentType* found = Find(type);
+  if (!found) throw std::logic_error(TypeName(type) + " lacks REGISTER_COMPONENT");
+  return *found;
 }
 
 Members Members::Of(Component& component) {

@@ -55,8 +55,13 @@ struct ComponentType {
   /// None for an abstract class.
   std::unique_ptr<Component> (*create)();
   void (*listMembers)(Component& component, Members& members);
+  /// False when the class is known to keep the empty hook, so that the stage need not call it.
+  bool updates = true;
+  bool laysOut = true;
 
   static bool Register(ComponentType type);
+  /// None for a class that was not registered.
+  static const ComponentType* Find(const std::type_info& type);
   /// Both throw for a class that was not registered.
   static const ComponentType& Named(const std::string& name);
   static const ComponentType& Of(const std::type_info& type);

@@ -127,8 +127,22 @@ struct Reflection {
         [](Component& self, Members& members) { List(static_cast<T&>(self), members); }};
     if constexpr (!std::is_abstract_v<T>)
       type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    type.updates = !kKeepsUpdate<T>;
+    type.laysOut = !kKeepsLayout<T>;
     return ComponentType::Register(std::move(type));
   }
+
+ private:
+  // Whether `T`'s hook is known to be Component's own, empty one. An override that cannot be seen
+  // from here counts as one, so that it is called.
+  template <class T>
+  static constexpr bool kKeepsUpdate = requires {
+    requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)(float)>;
+  };
+  template <class T>
+  static constexpr bool kKeepsLayout = requires {
+    requires std::is_same_v<decltype(&T::OnLayout), void (Component::*)()>;
+  };
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween_runner.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_type.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -57,15 +58,15 @@ void Stage::Update(double deltaTime) {
   overlay_->SetAsLastSibling();
   input_->Dispatch();
   RunStartHooks();
-  // Nothing joins or leaves this list while hooks other than the start hooks run.
-  for (Component* component : started_)
+  // Nothing joins or leaves these lists while hooks other than the start hooks run.
+  for (Component* component : updating_)
     if (component->running_ && component->IsLive() && Runs(component))
       platform::Guarded(component->node().name, [&] { component->OnUpdate(float(deltaTime)); });
   routines_->Update(deltaTime);
   tweens_->Update(deltaTime);
   RunStartHooks();
   // Children first, since a parent's layout depends on their sizes.
-  for (auto it = started_.rbegin(); it != started_.rend(); ++it)
+  for (auto it = layingOut_.rbegin(); it != layingOut_.rend(); ++it)
     if ((*it)->IsLive()) (*it)->RunHook(&Component::OnLayout);
   EmptyGraveyard();
   routines_->DropFinished();
@@ -76,8 +77,11 @@ void Stage::RunStartHooks() {
   // The list grows while it is walked.
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     if (!unstarted_[i]->IsLive()) continue;
-    started_.push_back(std::exchange(unstarted_[i], nullptr));
-    started_.back()->RunHook(&Component::OnStart);
+    Component& component = *std::exchange(unstarted_[i], nullptr);
+    const ComponentType* type = ComponentType::Find(typeid(component));
+    if (!type || type->updates) updating_.push_back(&component);
+    if (!type || type->laysOut) layingOut_.push_back(&component);
+    component.RunHook(&Component::OnStart);
   }
   std::erase(unstarted_, nullptr);
 }
@@ -93,7 +97,8 @@ void Stage::EmptyGraveyard() {
   }
   const auto destroyed = [](const Component* component) { return component->IsDestroyed(); };
   std::erase_if(unstarted_, destroyed);
-  std::erase_if(started_, destroyed);
+  std::erase_if(updating_, destroyed);
+  std::erase_if(layingOut_, destroyed);
   graveyard_.clear();
 }
 

@@ -70,7 +70,9 @@ class Stage {
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<RoutineRunner> routines_;
   std::vector<Component*> unstarted_;
-  std::vector<Component*> started_;
+  /// The started components with an update or layout hook, in the order in which they started.
+  std::vector<Component*> updating_;
+  std::vector<Component*> layingOut_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::vector<AnyRef> freezers_;
   Affine worldToPixels_;

@@ -96,6 +96,7 @@ std::vector<std::string> TutorialKeys() {
 TEST_F(ShippedLevels, EveryOutlineInUseFitsTheBoard) {
   std::set<int> shapes;
   for (const LevelData& row : LevelConfig::ayLevels) shapes.insert(row.shapeid);
+  for (const LevelData& row : LevelConfig::ayChallengeLevels) shapes.insert(row.shapeid);
   for (int shapeid = kFirstGenerated; shapeid <= kLastGenerated; ++shapeid) shapes.insert(shapeid);
   for (const int shapeid : shapes) EXPECT_EQ(OutlineFaults(shapeid), "") << "outline " << shapeid;
 }
@@ -128,6 +129,26 @@ TEST_F(ShippedLevels, TheRoadIsLongAndEveryRowIsPlayable) {
     }
     EXPECT_GE(row.blindfold, 0);
     EXPECT_LE(row.boom, 3);
+  }
+}
+
+// A challenge map names its levels by id; each id must find exactly one row.
+TEST_F(ShippedLevels, ChallengeLevelsAreFoundByTheirIds) {
+  const std::vector<LevelData>& levels = LevelConfig::ayChallengeLevels;
+  ASSERT_FALSE(levels.empty());
+  std::set<int> ids;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const LevelData& row = levels[i];
+    SCOPED_TRACE(fmt::format("challenge row {}", i + 1));
+    EXPECT_GT(row.id, 0);
+    EXPECT_TRUE(ids.insert(row.id).second);
+    EXPECT_GT(row.score, 0);
+    EXPECT_GE(row.atlasid, 1);
+    EXPECT_LE(row.atlasid, static_cast<int>(LevelConfig::ayAtlas.size()));
+    for (size_t layer = 1; layer < row.multilayer.size(); ++layer) {
+      EXPECT_NE(row.multilayer[layer], static_cast<int>(i) + 1);
+      EXPECT_LE(row.multilayer[layer], static_cast<int>(levels.size()));
+    }
   }
 }
 
