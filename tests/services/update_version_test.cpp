@@ -15,7 +15,7 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-class Update : public GameTest {
+class ConfigurationUpdate : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -55,7 +55,7 @@ class Update : public GameTest {
 
 }  // namespace
 
-TEST_F(Update, FetchesWhatChangedAndTheNewTableTakesEffect) {
+TEST_F(ConfigurationUpdate, FetchesWhatChangedAndTheNewTableTakesEffect) {
   Util::File::WriteFile(UpdateVersion::VersionFile,
                         R"({"cfgs":{"Json/cf_const.json":"1","Json/cfgLevels.json":"1"}})");
   Serve("version_manifest.json",
@@ -72,7 +72,7 @@ TEST_F(Update, FetchesWhatChangedAndTheNewTableTakesEffect) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Update, IdenticalManifestsFinishAtOnce) {
+TEST_F(ConfigurationUpdate, IdenticalManifestsFinishAtOnce) {
   Util::File::WriteFile(UpdateVersion::VersionFile, R"({"cfgs":{"Json/a.json":"1"}})");
   Serve("version_manifest.json", R"({"cfgs":{"Json/a.json":"1"}})");
   Check();
@@ -81,7 +81,7 @@ TEST_F(Update, IdenticalManifestsFinishAtOnce) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Update, HostileNamesAndBrokenBodiesChangeNothing) {
+TEST_F(ConfigurationUpdate, HostileNamesAndBrokenBodiesChangeNothing) {
   Util::File::WriteFile(UpdateVersion::VersionFile, "this is no manifest");
   Serve("version_manifest.json", R"({"cfgs":{"../../escape.json":"1","/etc/x.json":"1",
       "Json/../up.json":"1","Json/a b.json":"1","Json//a.json":"1","Json/broken.json":"2",
@@ -103,7 +103,7 @@ TEST_F(Update, HostileNamesAndBrokenBodiesChangeNothing) {
   EXPECT_FALSE(Files::Exists(Device::Get().dataDir() + "/escape.json"));
 }
 
-TEST_F(Update, NoServerOrNoManifestStartsWithWhatIsThere) {
+TEST_F(ConfigurationUpdate, NoServerOrNoManifestStartsWithWhatIsThere) {
   Serve("version_manifest.json", "<html>", 200);
   Check();
   EXPECT_EQ(finished, 1);
@@ -114,7 +114,7 @@ TEST_F(Update, NoServerOrNoManifestStartsWithWhatIsThere) {
   EXPECT_EQ(Local(UpdateVersion::VersionFile), "none");
 }
 
-TEST_F(Update, ACheckThatLosesTheRaceStillWritesItsFiles) {
+TEST_F(ConfigurationUpdate, ACheckThatLosesTheRaceStillWritesItsFiles) {
   Serve("version_manifest.json", R"({"cfgs":{"Json/a.json":"1"}})");
   web.Handle("GET", folder + "Json/a.json", [](const TestServer::Request&) {
     return TestServer::Reply{200, "{}", std::chrono::milliseconds(300)};
