@@ -1,3 +1,4 @@
+#include "data/wallet/prop_mng.h"
 #include "framework/global.h"
 
 namespace {
@@ -11,7 +12,7 @@ template <class Manager>
 }  // namespace
 
 void Global::SetUp() {
-  // Create(pProp);
+  Create(pProp);
 
   // Create(pFreeGold);
 

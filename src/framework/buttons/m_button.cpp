@@ -2,9 +2,14 @@
 
 #include "engine/draw/graphic.h"
 #include "engine/scene/register.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/buttons/interactable_set.h"
 #include "framework/events/dispatcher_mgr.h"
 
-void MButton::OnCreate() { FindScrollRect(); }
+void MButton::OnCreate() {
+  FindScrollRect();
+  SubscribeLooks(*this, eventInteractable);
+}
 
 void MButton::FindScrollRect() {
   if (m_penetrate) anotherPointDown = node().parent()->GetInParents<Touchable>();
@@ -28,7 +33,10 @@ void MButton::UnClickSelf() {
   onUnClick(*this);
 }
 
-void MButton::Announce() { DispatcherMgr::Emit("TutorialsTouchButton", *this); }
+void MButton::Announce() {
+  DispatcherMgr::Emit("TutorialsTouchButton", *this);
+  if (bPlaySound && AudioMgr::Exists()) AudioMgr::I().PlaySound(sSoundName);
+}
 
 void MButton::OnPointerClick(const Pointer&) {
   if (!ClickSelf()) UnClickSelf();

@@ -2,6 +2,7 @@
 
 #include "engine/draw/font.h"
 #include "engine/scene/template.h"
+#include "framework/language/lang.h"
 #include "framework/loading/load_mgr.h"
 #include "framework/loading/storage_mgr.h"
 #include "platform/facts.h"
@@ -60,6 +61,7 @@ void LanguageManager::SetLanguage(std::string value) {
   if (!_curLanguage.empty() && _curLanguage == value) return;
   if (!cfgs.contains(value)) Log::Error("不支持该语言" + std::exchange(value, kFallback));
   _curLanguage = value;
+  Lang::SetL(platform::ParseEnum<DeviceLanguage>(value).value_or(DeviceLanguage::Unknown));
 
   using Table = decltype(languagesData);
   languagesData = LoadMgr::LoadJson<Table>(kPath + value).value_or(Table());

@@ -11,8 +11,12 @@ namespace {
 
 std::map<std::string, std::vector<Sprite>> m_pAtlasDic;
 
+/// Packaged texts are JSON files named without their extension; a name that carries its own, such
+/// as the update manifest's, is found as it stands.
 std::optional<std::string> PackagedText(const std::string& sFile) {
-  return Device::Get().resources().Read(sFile + ".json");
+  const Resources& resources = Device::Get().resources();
+  std::optional<std::string> text = resources.Read(sFile + ".json");
+  return text || !sFile.ends_with(".json") ? text : resources.Read(sFile);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/tweens/tween_mgr.h"
 
 #include "engine/scene/group.h"
+#include "framework/tweens/tween_counter.h"
 
 namespace TweenMgr {
 namespace {
@@ -111,12 +112,9 @@ Tween DelayCall(double delay, Action<> callback) {
 }
 
 Tween NumberTo(double delay, int nStart, int nEnd, Action<int> callback) {
-  const auto last = std::make_shared<std::optional<int>>();
-  const auto report = [last, callback](double value) {
-    const auto whole = static_cast<int>(std::lround(value));
-    if (std::exchange(*last, whole) != whole) callback(whole);
-  };
-  return Tween::Value(nStart, nEnd, delay, report).SetOwner(callback.Owner());
+  const AnyRef owner = callback.Owner();
+  return Tween::Value(nStart, nEnd, delay, TweenCounterExtensions::EachWhole(std::move(callback)))
+      .SetOwner(owner);
 }
 
 Tween NumberTo(double delay, double fStart, double fEnd, Action<double> callback) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/prelude.h"
+
+namespace DataCenter {
+
+class Backpack;
+class StarMap;
+class User;
+
+/// What the profile layer needs of the features to its right. They fill these in when they set
+/// up; until then a call does nothing and a question gets the answer written here.
+struct Neighbours {
+  template <class... Args>
+  using Hook = std::function<void(Args...)>;
+
+  // Product analytics, which answers nothing. An event goes to product analytics only.
+  Hook<const std::string&, const Json&> track = [](const std::string&, const Json&) {};
+  Hook<const Json&> userSet = [](const Json&) {};
+  /// A prop bought, or used, with its number and count.
+  Hook<int, int, const std::string&> itemBought = [](int, int, const std::string&) {};
+  Hook<int, int> itemUsed = [](int, int) {};
+
+  // Cloud authentication.
+  Hook<> cloudSignOut = [] {};
+  Hook<const std::string&, const std::string&> cloudLogin = [](const std::string&,
+                                                               const std::string&) {};
+
+  /// Each manager that reads the profile reads it again, in the order they depend on one
+  /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.
+  Hook<> reloadManagers = [] {};
+  /// The avatar follows the profile; runs after "Update_UserData" and "Update_Account".
+  Hook<> updateHead = [] {};
+  /// The number of levels on the star map, whose table loads before the profile.
+  std::function<int()> starMapLevelCount = [] { return 0; };
+
+  /// The store dialog, with the place it was opened from.
+  Hook<const std::string&> openStore = [](const std::string&) {};
+
+  /// The dialog that lets the player choose between a copy from elsewhere and the device's own.
+  /// `choose` gets true for the other copy; `dismissed` runs when the player closes the dialog
+  /// without a choice.
+  struct Sides {
+    const User& theirUser;
+    const StarMap& theirStarMap;
+    const Backpack& theirBackpack;
+    const User& ownUser;
+    const StarMap& ownStarMap;
+    const Backpack& ownBackpack;
+  };
+  Hook<const Sides&, Action<bool>, Action<>> compare;
+};
+
+inline Neighbours neighbours;
+
+}  // namespace DataCenter

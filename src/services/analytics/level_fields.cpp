@@ -1,0 +1,3 @@
+#include "services/analytics/level_fields.h"
+
+LevelFields CurrentLevelFields() { return {}; }
