@@ -7,6 +7,7 @@ import tempfile
 import unittest
 from fractions import Fraction
 from pathlib import Path
+from unittest import mock
 
 import audio
 import output
@@ -14,7 +15,7 @@ import score
 
 
 def read(text):
-    with tempfile.TemporaryDirectory(dir=output.ROOT) as folder:
+    with tempfile.TemporaryDirectory() as folder, mock.patch.object(score, "ROOT", Path(folder)):
         file = Path(folder) / "test.score"
         file.write_text(text)
         return score.read(file)
