@@ -1,5 +1,6 @@
 #include "data/sign_in/db_mgr.h"
 
+#include "data/config/data_cfg.h"
 #include "data/config/user_group_mgr.h"
 #include "data/db.h"
 #include "data/models/all.h"
@@ -38,8 +39,21 @@ void DBMgr::Init() {
   // A token stored at all, even an empty one, shows that this device has been through here.
   if (Storage::SwitchToDataCenter() != 0 || DataCenter::Local::Has("Account.token", true))
     return InitData();
-  // No older profile is read on this device: the game's first version kept it on the server.
-  InitData();
+  // The tables that the older profile's defaults and keys rest on come first.
+  DataCfg::InitLegacy();
+  pFirestore.InitData([this](DataFirestore::FirestoreMgr::Found found) {
+    using Found = DataFirestore::FirestoreMgr::Found;
+    if (found == Found::Nothing) return InitData();
+    if (found == Found::Failed) return _InitLocalOnly();
+    pFirestore.SwitchToDataCenter();
+    bInitEnd = true;
+    Storage::SetSwitchToDataCenter(1);
+  });
+}
+
+void DBMgr::_InitLocalOnly() {
+  DataManager::I().LoadLocalData();
+  bInitEnd = true;
 }
 
 void DBMgr::InitData() {
@@ -171,6 +185,7 @@ void DBMgr::SignOut(bool clear) {
   pAuth.reset();
   DataManager::I().Logout();
   SdkFirebaseAuth::SignOut(true);
+  pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
   manager.DelLocalDataAll();
