@@ -5,7 +5,7 @@
 #include "platform/facts.h"
 #include "platform/files.h"
 #include "services/service_settings.h"
-#include "services/support/test_server.h"
+#include "services/support/scripted_server.h"
 #include "support/game_test.h"
 
 using Downloaded::UpdateVersion;
@@ -48,7 +48,7 @@ class ConfigurationUpdate : public GameTest {
     return files;
   }
 
-  TestServer web;
+  ScriptedServer web;
   std::string folder;
   int added = 0, answered = 0, finished = 0;
 };
@@ -116,8 +116,8 @@ TEST_F(ConfigurationUpdate, NoServerOrNoManifestStartsWithWhatIsThere) {
 
 TEST_F(ConfigurationUpdate, ACheckThatLosesTheRaceStillWritesItsFiles) {
   Serve("version_manifest.json", R"({"cfgs":{"Json/a.json":"1"}})");
-  web.Handle("GET", folder + "Json/a.json", [](const TestServer::Request&) {
-    return TestServer::Reply{200, "{}", std::chrono::milliseconds(300)};
+  web.Handle("GET", folder + "Json/a.json", [](const ScriptedServer::Request&) {
+    return ScriptedServer::Reply{200, "{}", std::chrono::milliseconds(300)};
   });
   auto update = UpdateVersion::Create();
   update->func_finish = [this] { ++finished; };

@@ -26,10 +26,6 @@ int DifficultyRows() { return static_cast<int>(DataCfg::cfgDifficultyLevels.size
 
 int ClampedLevel(int level) { return std::clamp(level, 0, std::max(DifficultyRows() - 1, 0)); }
 
-std::array<int, 2> Range(const std::vector<int>& range) {
-  return range.size() >= 2 ? std::array{range[0], range[1]} : std::array{0, 0};
-}
-
 int BombSeconds(int boom) {
   constexpr int kSeconds[] = {0, 10, 30, 50};
   return boom >= 1 && boom <= 3 ? kSeconds[boom] : 0;
@@ -53,8 +49,8 @@ void LevelMgr::SetRootLevelData() {
     LevelChoice choice;
     choice.sVersion = Facts::Version();
     choice.nOpenLevel = difficulty_const::openLevel;
-    choice.freeAdOffsetTime = Range(difficulty_const::freeAdOffsetTime);
-    choice.payUserOffsetTime = Range(difficulty_const::payUserOffsetTime);
+    choice.freeAdOffsetTime = difficulty_const::freeAdOffsetTime;
+    choice.payUserOffsetTime = difficulty_const::payUserOffsetTime;
     choice.bExeAd = exeAd();
     choice.bPaid = DB::Other->BuyNum() > 0;
     pRootLv->SetDataOnce(nCurLv, choice);

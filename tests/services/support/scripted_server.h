@@ -10,7 +10,7 @@
 
 /// A web server on the loopback for one test, answering from its own thread, one request per
 /// connection.
-class TestServer {
+class ScriptedServer {
  public:
   struct Request {
     std::string method, path, body;
@@ -24,8 +24,8 @@ class TestServer {
   };
   using Route = std::function<Reply(const Request&)>;
 
-  TestServer();
-  ~TestServer();
+  ScriptedServer();
+  ~ScriptedServer();
 
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   /// Answers one method and path; anything else is a 404.

@@ -1,4 +1,4 @@
-#include "services/support/test_server.h"
+#include "services/support/scripted_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -24,8 +24,8 @@ std::string ReadRequest(int client) {
   return text;
 }
 
-TestServer::Request Parse(const std::string& text) {
-  TestServer::Request request;
+ScriptedServer::Request Parse(const std::string& text) {
+  ScriptedServer::Request request;
   const size_t head = text.find("\r\n\r\n");
   const size_t firstSpace = text.find(' ');
   request.method = text.substr(0, firstSpace);
@@ -44,7 +44,7 @@ TestServer::Request Parse(const std::string& text) {
 
 }  // namespace
 
-TestServer::TestServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t length = sizeof address;
   bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
@@ -54,36 +54,36 @@ TestServer::TestServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   thread_ = std::thread([this] { Run(); });
 }
 
-TestServer::~TestServer() {
+ScriptedServer::~ScriptedServer() {
   shutdown(listener_, SHUT_RDWR);
   close(listener_);
   thread_.join();
 }
 
-void TestServer::Handle(const std::string& method, const std::string& path, Route route) {
+void ScriptedServer::Handle(const std::string& method, const std::string& path, Route route) {
   const std::lock_guard lock(mutex_);
   routes_[method + " " + path] = std::move(route);
 }
 
-std::vector<TestServer::Request> TestServer::requests() {
+std::vector<ScriptedServer::Request> ScriptedServer::requests() {
   const std::lock_guard lock(mutex_);
   return requests_;
 }
 
-std::vector<std::string> TestServer::paths() {
+std::vector<std::string> ScriptedServer::paths() {
   std::vector<std::string> paths;
   for (const Request& request : requests()) paths.push_back(request.path);
   return paths;
 }
 
-void TestServer::Run() {
+void ScriptedServer::Run() {
   for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
     // Each on its own, so that a slow answer holds up no other.
     std::thread([this, client] { Answer(client); }).detach();
   }
 }
 
-void TestServer::Answer(int client) {
+void ScriptedServer::Answer(int client) {
   const Request request = Parse(ReadRequest(client));
   Route route;
   {
