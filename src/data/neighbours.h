@@ -39,12 +39,18 @@ struct Neighbours {
   /// The store dialog, with the place it was opened from.
   Hook<const std::string&> openStore = [](const std::string&) {};
 
-  /// The dialog that lets the player choose between a copy from elsewhere (first three) and the
-  /// device's own (last three). `choose` gets true for the first; `dismissed` runs when the
-  /// player closes it without a choice.
-  Hook<const User&, const StarMap&, const Backpack&, const User&, const StarMap&, const Backpack&,
-       Action<bool>, Action<>>
-      compare;
+  /// The dialog that lets the player choose between a copy from elsewhere and the device's own.
+  /// `choose` gets true for the other copy; `dismissed` runs when the player closes the dialog
+  /// without a choice.
+  struct Sides {
+    const User& theirUser;
+    const StarMap& theirStarMap;
+    const Backpack& theirBackpack;
+    const User& ownUser;
+    const StarMap& ownStarMap;
+    const Backpack& ownBackpack;
+  };
+  Hook<const Sides&, Action<bool>, Action<>> compare;
 };
 
 inline Neighbours neighbours;

@@ -31,6 +31,8 @@ class ProfileRun final {
   ~ProfileRun();
 
   void Wait(double seconds) { driver.Wait(seconds); }
+  /// Sends a GET and waits for its answer; for telling a server in another process what to do.
+  void Tell(const std::string& url);
   /// Waits until every store's queue is idle, or fails after `seconds`.
   void WaitForUploads(double seconds = 60);
 

@@ -128,11 +128,14 @@ void DBMgr::LoginFinishReadData(const Json& data) {
     SignOut(false);
     return SceneMgr::CloseWaiting();
   }
+  const DataCenter::Neighbours::Sides sides{static_cast<DataCenter::User&>(server("User")),
+                                            static_cast<DataCenter::StarMap&>(server("StarMap")),
+                                            static_cast<DataCenter::Backpack&>(server("Backpack")),
+                                            *DB::User,
+                                            *DB::StarMap,
+                                            *DB::Backpack};
   neighbours.compare(
-      static_cast<DataCenter::User&>(server("User")),
-      static_cast<DataCenter::StarMap&>(server("StarMap")),
-      static_cast<DataCenter::Backpack&>(server("Backpack")), *DB::User, *DB::StarMap,
-      *DB::Backpack,
+      sides,
       [this](bool takeServer) {
         if (takeServer)
           _TakeServerCopy();
