@@ -10,23 +10,12 @@ class Backpack;
 class StarMap;
 class User;
 
-/// What the profile layer needs of the features to its right. They fill these in when they set
-/// up; until then a call does nothing and a question gets the answer written here.
+/// What the profile layer needs of the features to its right that are reached neither through
+/// Global nor through the bus. They fill these in when they set up; until then a call does
+/// nothing and a question gets the answer written here.
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-
-  // Product analytics, which answers nothing. An event goes to product analytics only.
-  Hook<const std::string&, const Json&> track = [](const std::string&, const Json&) {};
-  Hook<const Json&> userSet = [](const Json&) {};
-  /// A prop bought, or used, with its number and count.
-  Hook<int, int, const std::string&> itemBought = [](int, int, const std::string&) {};
-  Hook<int, int> itemUsed = [](int, int) {};
-
-  // Cloud authentication.
-  Hook<> cloudSignOut = [] {};
-  Hook<const std::string&, const std::string&> cloudLogin = [](const std::string&,
-                                                               const std::string&) {};
 
   /// Each manager that reads the profile reads it again, in the order they depend on one
   /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.
@@ -39,12 +28,18 @@ struct Neighbours {
   /// The store dialog, with the place it was opened from.
   Hook<const std::string&> openStore = [](const std::string&) {};
 
-  /// The dialog that lets the player choose between a copy from elsewhere (first three) and the
-  /// device's own (last three). `choose` gets true for the first; `dismissed` runs when the
-  /// player closes it without a choice.
-  Hook<const User&, const StarMap&, const Backpack&, const User&, const StarMap&, const Backpack&,
-       Action<bool>, Action<>>
-      compare;
+  /// The dialog that lets the player choose between a copy from elsewhere and the device's own.
+  /// `choose` gets true for the other copy; `dismissed` runs when the player closes the dialog
+  /// without a choice.
+  struct Sides {
+    const User& theirUser;
+    const StarMap& theirStarMap;
+    const Backpack& theirBackpack;
+    const User& ownUser;
+    const StarMap& ownStarMap;
+    const Backpack& ownBackpack;
+  };
+  Hook<const Sides&, Action<bool>, Action<>> compare;
 };
 
 inline Neighbours neighbours;

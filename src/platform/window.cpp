@@ -87,6 +87,9 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, PixelSize pixels, f
 }  // namespace
 
 Window::Window(const std::string& title) {
+  // Asked to find one that is not there, the display libraries print lines of their own.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    throw StartupError("There is no display to open a window on.");
   StartVideo();
   // SDL falls back to these by itself, and the game would run where nobody can see it.
   const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/neighbours.h"
+#include "data/server/http_manager.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
 #include "engine/scene/template_source.h"
@@ -66,6 +67,17 @@ ProfileRun::~ProfileRun() {
   driver.Quit();
   const std::vector<std::string> errors = TakeErrors();
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void ProfileRun::Tell(const std::string& url) {
+  bool done = false;
+  DataCenter::HttpManager::Send(
+      DataCenter::HttpManager::Request(url, platform::HttpRequest::Method::Get, false, true),
+      [&](const platform::HttpResponse* response) {
+        EXPECT_TRUE(response) << url;
+        done = true;
+      });
+  while (!done) Wait(0.05);
 }
 
 void ProfileRun::WaitForUploads(double seconds) {

@@ -7,6 +7,10 @@
 #include "data/server/data_manager.h"
 #include "support/game_test.h"
 
+namespace platform {
+inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+}  // namespace platform
+
 /// A booted game with the sixteen profile models registered and nothing read yet.
 class ProfileTest : public GameTest {
  protected:
@@ -31,6 +35,8 @@ class ProfileRun final {
   ~ProfileRun();
 
   void Wait(double seconds) { driver.Wait(seconds); }
+  /// Sends a GET and waits for its answer; for telling a server in another process what to do.
+  void Tell(const std::string& url);
   /// Waits until every store's queue is idle, or fails after `seconds`.
   void WaitForUploads(double seconds = 60);
 

@@ -29,11 +29,11 @@ std::vector<std::string> Sent(const std::string& cls, const std::string& method)
   return sent;
 }
 
-using Analytics = GameTest;
+using AnalyticsFacades = GameTest;
 
 }  // namespace
 
-TEST_F(Analytics, TheFifthRewardedAdvertReachesItsMilestones) {
+TEST_F(AnalyticsFacades, TheFifthRewardedAdvertReachesItsMilestones) {
   Boot();
   for (int i = 0; i < 4; ++i) SDKAppsFlyer::I().AdRewardAD();
   Bridge::ForgetCalls();
@@ -50,7 +50,7 @@ TEST_F(Analytics, TheFifthRewardedAdvertReachesItsMilestones) {
   EXPECT_EQ(StorageMgr::GetInt("AF_AdRewardAD"), 5);
 }
 
-TEST_F(Analytics, LevelsAndInterstitialsCountTowardTheirMilestones) {
+TEST_F(AnalyticsFacades, LevelsAndInterstitialsCountTowardTheirMilestones) {
   Boot();
   const auto social = [](int level) {
     Bridge::ForgetCalls();
@@ -77,7 +77,7 @@ TEST_F(Analytics, LevelsAndInterstitialsCountTowardTheirMilestones) {
             1);
 }
 
-TEST_F(Analytics, ProductEventsKeepTheirTypesAndReachAttributionAsText) {
+TEST_F(AnalyticsFacades, ProductEventsKeepTheirTypesAndReachAttributionAsText) {
   Boot();
   Global::bFirstDay = true;
   SDKAnalytics::I().Track("Ads_Click").Add("AdsType", "AdHint").Add("Gone", Json()).Add("N", 3);
@@ -92,7 +92,7 @@ TEST_F(Analytics, ProductEventsKeepTheirTypesAndReachAttributionAsText) {
   EXPECT_EQ(Sent(kAttribution, "sendEvent").size(), 1u);
 }
 
-TEST_F(Analytics, AttributionValuesAreTextAndEachKeyComesOnce) {
+TEST_F(AnalyticsFacades, AttributionValuesAreTextAndEachKeyComesOnce) {
   Boot();
   SDKAppsFlyer::I()
       .Track("Ads_Suc")
@@ -109,7 +109,7 @@ TEST_F(Analytics, AttributionValuesAreTextAndEachKeyComesOnce) {
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("\"a\" added twice")));
 }
 
-TEST_F(Analytics, OncePerInstallationAndFirstLaunchSource) {
+TEST_F(AnalyticsFacades, OncePerInstallationAndFirstLaunchSource) {
   Boot();
   SDKAppsFlyer::I().TrackOne("af_Tutorial");
   SDKAppsFlyer::I().TrackOne("af_Tutorial");

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kAuth = "com.quendro.sdk.firebase.FireAuthSDK";
 constexpr const char* kDocs = "com.quendro.sdk.firebase.FirestoreSDK";
 
-class Cloud : public GameTest {
+class CloudServices : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -32,7 +32,7 @@ class Cloud : public GameTest {
 
 }  // namespace
 
-TEST_F(Cloud, SignInsAreKeyedPerPlatformAndAnsweredOnALaterFrame) {
+TEST_F(CloudServices, SignInsAreKeyedPerPlatformAndAnsweredOnALaterFrame) {
   SdkFirebaseAuth::login("google", "g-token", Record("first"));
   SdkFirebaseAuth::login("google", "g-token", Record("second"));
   SdkFirebaseAuth::login("facebook", "f-token", Record("facebook"));
@@ -48,7 +48,7 @@ TEST_F(Cloud, SignInsAreKeyedPerPlatformAndAnsweredOnALaterFrame) {
   EXPECT_THAT(answers, ElementsAre("first yes", "second yes", "facebook yes"));
 }
 
-TEST_F(Cloud, AnswersFindTheirCallbacksInAnyOrderAndBadOnesFailWhatWaits) {
+TEST_F(CloudServices, AnswersFindTheirCallbacksInAnyOrderAndBadOnesFailWhatWaits) {
   CloudAuthStandIn::I().answers.late = true;
   SdkFirebaseAuth::login("google", "a", Record("a"));
   SdkFirebaseAuth::login("google", "b", Record("b"));
@@ -64,7 +64,7 @@ TEST_F(Cloud, AnswersFindTheirCallbacksInAnyOrderAndBadOnesFailWhatWaits) {
   EXPECT_THAT(answers, ElementsAre("b yes", "a no", "c no")) << "it does not wait for ever";
 }
 
-TEST_F(Cloud, TokensAndPlatformsThatCannotSignIn) {
+TEST_F(CloudServices, TokensAndPlatformsThatCannotSignIn) {
   SdkFirebaseAuth::login("google", "", Record("empty"));
   EXPECT_THAT(answers, ElementsAre("empty no")) << "at once";
   SdkFirebaseAuth::login("twitter", "token", Record("other"));
@@ -77,7 +77,7 @@ TEST_F(Cloud, TokensAndPlatformsThatCannotSignIn) {
   EXPECT_EQ(SdkFirebaseAuth::getUserInfo(), std::nullopt);
 }
 
-TEST_F(Cloud, TheSignedInUserAsTheProfileLayerReadsIt) {
+TEST_F(CloudServices, TheSignedInUserAsTheProfileLayerReadsIt) {
   EXPECT_EQ(SdkFirebaseAuth::getUserInfo(), std::nullopt);
   EXPECT_THAT(SdkFirebaseAuth::getAccount(), testing::Each(""));
 
@@ -100,7 +100,7 @@ TEST_F(Cloud, TheSignedInUserAsTheProfileLayerReadsIt) {
   EXPECT_EQ(StorageMgr::GetString("EDITOR_USER_ID", "?"), "");
 }
 
-TEST_F(Cloud, DocumentsAreWrittenMergedAndRead) {
+TEST_F(CloudServices, DocumentsAreWrittenMergedAndRead) {
   std::vector<std::string> reads;
   const auto read = [&](std::optional<std::string> data, std::string code) {
     reads.push_back(data.value_or("none") + " " + code);
@@ -118,7 +118,7 @@ TEST_F(Cloud, DocumentsAreWrittenMergedAndRead) {
   EXPECT_EQ(Bridge::CallsOf(kDocs, "ReadDoc")[1].args[2], standins::BridgeValue("users_abc_2"));
 }
 
-TEST_F(Cloud, FailedDocumentRequestsSayNo) {
+TEST_F(CloudServices, FailedDocumentRequestsSayNo) {
   std::vector<std::string> reads;
   SdkFirebaseDB::WriteDoc("users", "abc", "[1]", Record("not an object"));
   EXPECT_THAT(answers, IsEmpty()) << "on a later frame";

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Adverts : public GameTest {
+class AdvertBridge : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -31,7 +31,7 @@ class Adverts : public GameTest {
 
 }  // namespace
 
-TEST_F(Adverts, ASampleCardEndsOnDoneCancelOrByItselfAndStopsGameTime) {
+TEST_F(AdvertBridge, ASampleCardEndsOnDoneCancelOrByItselfAndStopsGameTime) {
   AdvertisingProxy::ShowRewardAds(Record("done"), "AdHint");
   Step();
   EXPECT_TRUE(Stage::Get().IsFrozen());
@@ -51,14 +51,14 @@ TEST_F(Adverts, ASampleCardEndsOnDoneCancelOrByItselfAndStopsGameTime) {
   EXPECT_THAT(impressions, ElementsAre("Rewarded", "Rewarded", "Interstitial"));
 }
 
-TEST_F(Adverts, OnlyTheLatestRequestOfAKindHearsItsClose) {
+TEST_F(AdvertBridge, OnlyTheLatestRequestOfAKindHearsItsClose) {
   AdvertisingProxy::ShowRewardAds(Record("first"), "AdHint");
   AdvertisingProxy::ShowRewardAds(Record("second"), "AdHint");
   Wait(3.5);
   EXPECT_THAT(closes, ElementsAre("second fail")) << "the card already showed for the first";
 }
 
-TEST_F(Adverts, NotReadyLateAndUnreadableAnswers) {
+TEST_F(AdvertBridge, NotReadyLateAndUnreadableAnswers) {
   AdvertStandIn::I().rewardReady = false;
   EXPECT_FALSE(AdvertisingProxy::IsReadyRewardAd());
   EXPECT_TRUE(AdvertisingProxy::IsReadyInterstitial());
@@ -79,7 +79,7 @@ TEST_F(Adverts, NotReadyLateAndUnreadableAnswers) {
   EXPECT_THAT(closes, ElementsAre("not ready fail", "late succ", "garbled fail"));
 }
 
-TEST_F(Adverts, TheBannerIsALabelledStrip) {
+TEST_F(AdvertBridge, TheBannerIsALabelledStrip) {
   AdvertisingProxy::ShowBanner();
   Step();
   EXPECT_EQ(TextAt("BannerStrip/Label"), "Sample banner");

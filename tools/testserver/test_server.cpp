@@ -53,6 +53,8 @@ struct Refused {
 TestServer::TestServer(Options options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
   httplib::Server& server = *server_;
+  // Stopping waits for idle connections to time out.
+  server.set_keep_alive_timeout(1);
   server.Post("/connect/token", [this](const auto& request, auto& response) {
     Serve(Route::Account, response, [&] { return Login(request); });
   });
@@ -90,7 +92,7 @@ std::string TestServer::Url(const std::string& path) const {
 
 void TestServer::FailNext(Route route, Fault fault, int count, double lateSeconds) {
   std::lock_guard lock(mutex_);
-  failures_[route] = {fault, lateSeconds, count};
+  failures_[route].push_back({fault, lateSeconds, count});
 }
 
 void TestServer::FailAlways(Route route, Fault fault, double lateSeconds) {
@@ -100,6 +102,13 @@ void TestServer::FailAlways(Route route, Fault fault, double lateSeconds) {
 void TestServer::Heal() {
   std::lock_guard lock(mutex_);
   failures_.clear();
+}
+
+std::string TestServer::UserFor(const std::string& provider, const std::string& external) {
+  std::lock_guard lock(mutex_);
+  std::string& known = externalUsers_[provider + "/" + external];
+  if (known.empty()) known = "user" + std::to_string(++lastId_);
+  return known;
 }
 
 std::string TestServer::IssueToken(const std::string& userid) {
@@ -139,9 +148,9 @@ void TestServer::Serve(Route route, httplib::Response& response,
   {
     std::lock_guard lock(mutex_);
     ++requests_[route];
-    if (auto found = failures_.find(route); found != failures_.end()) {
-      failure = found->second;
-      if (found->second.count > 0 && --found->second.count == 0) failures_.erase(found);
+    if (std::deque<Failure>& queue = failures_[route]; !queue.empty()) {
+      failure = queue.front();
+      if (queue.front().count > 0 && --queue.front().count == 0) queue.pop_front();
     }
   }
   const Fault fault = failure ? failure->fault : Fault::Late;
@@ -182,13 +191,7 @@ Json TestServer::Login(const httplib::Request& request) {
   const std::string provider = field("provider"), external = field("external_token");
   if (external.empty() || (provider != "facebook" && provider != "google" && provider != "apple"))
     throw Refused{400, "invalid_grant"};
-  std::string userid;
-  {
-    std::lock_guard lock(mutex_);
-    std::string& known = externalUsers_[provider + "/" + external];
-    if (known.empty()) known = "user" + std::to_string(++lastId_);
-    userid = known;
-  }
+  const std::string userid = UserFor(provider, external);
   const std::string token = IssueToken(userid);
   Json user = Json::Object();
   user.Set("Email", userid + "@example.com");
@@ -258,7 +261,9 @@ void TestServer::Control(const httplib::Request& request, httplib::Response& res
           "text/plain");
     }
     const std::string count = request.get_param_value("count");
-    FailNext(route->second, fault->second, count.empty() ? 1 : std::stoi(count));
+    const std::string late = request.get_param_value("late");
+    FailNext(route->second, fault->second, count.empty() ? 1 : std::stoi(count),
+             late.empty() ? 2 : std::stod(late));
   }
   response.set_content("ok\n", "text/plain");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,12 +52,14 @@ class TestServer final {
   /// "http://127.0.0.1:PORT" + path.
   std::string Url(const std::string& path = "") const;
 
-  /// The next `count` requests of the route fail so.
+  /// The next `count` requests of the route fail so, after the failures asked for earlier.
   void FailNext(Route route, Fault fault, int count = 1, double lateSeconds = 2);
   /// Every request of the route fails so until Heal.
   void FailAlways(Route route, Fault fault, double lateSeconds = 2);
   void Heal();
 
+  /// The user that a provider's account stands for, made known to the account server.
+  std::string UserFor(const std::string& provider, const std::string& external);
   /// Makes a user known to the account server and gives a token for the data server.
   std::string IssueToken(const std::string& userid);
   void RevokeTokens();
@@ -94,7 +97,7 @@ class TestServer final {
   std::map<std::string, std::string> tokens_;
   std::map<std::string, std::string> externalUsers_;
   std::map<std::string, platform::Json> profiles_;
-  std::map<Route, Failure> failures_;
+  std::map<Route, std::deque<Failure>> failures_;
   std::map<Route, int> requests_;
   int lastId_ = 0;
 };

@@ -1,14 +1,14 @@
 #include "board/levels/level_config.h"
 
+#include "data/config/user_group_mgr.h"
 #include "framework/loading/load_mgr.h"
 
 namespace {
 
-// The one place the level tables are read. Configuration tables follow the player's group once
-// the group manager exists; until then they load as packaged (or downloaded).
+// The level tables follow the player's configuration group.
 template <class T>
 T ReadTable(const std::string& path) {
-  return LoadMgr::LoadJson<T>(path).value_or(T());
+  return UserGroupMgr::I().LoadJson<T>(path).value_or(T());
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace {
 
+int Draw(platform::Random& random, const std::vector<int>& range) {
+  return range.size() >= 2 ? random.Range(range[0], range[1]) : 0;
+}
+
 int BombBonus(int boom) {
   switch (boom) {
     case 1: return 10;
@@ -45,9 +49,8 @@ void LevelData::SetDataOnce(int cur_lv, const LevelChoice& choice) {
   // Seeded with the level, so that a level always draws the same cuts.
   _timeOff = 0;
   platform::Random cuts(static_cast<uint64_t>(id));
-  if (choice.bExeAd) _timeOff -= cuts.Range(choice.freeAdOffsetTime[0], choice.freeAdOffsetTime[1]);
-  if (choice.bPaid)
-    _timeOff -= cuts.Range(choice.payUserOffsetTime[0], choice.payUserOffsetTime[1]);
+  if (choice.bExeAd) _timeOff -= Draw(cuts, choice.freeAdOffsetTime);
+  if (choice.bPaid) _timeOff -= Draw(cuts, choice.payUserOffsetTime);
 }
 
 void LevelData::InitData(const std::optional<std::array<int, 2>>& saved) {

@@ -13,9 +13,10 @@ struct LevelChoice {
   std::string sVersion;
   /// The table's time is ignored from this level number (index + 1) on, and computed instead.
   int nOpenLevel = 0;
-  /// Ranges [from, to) of the time cut for players without adverts and for paying players.
-  std::array<int, 2> freeAdOffsetTime{};
-  std::array<int, 2> payUserOffsetTime{};
+  /// Ranges [from, to) of the time cut for players without adverts and for paying players; a
+  /// range of fewer than two entries cuts nothing.
+  std::vector<int> freeAdOffsetTime;
+  std::vector<int> payUserOffsetTime;
   bool bExeAd = false;
   bool bPaid = false;
 };

@@ -1,5 +1,6 @@
 #include "services/analytics/sdk_analytics.h"
 
+#include "data/wallet/prop_id.h"
 #include "framework/global.h"
 #include "platform/facts.h"
 #include "services/analytics/level_fields.h"
@@ -71,4 +72,19 @@ SDKAnalytics& SDKAnalytics::TimeEvent(const std::string& name) {
 SDKAnalytics& SDKAnalytics::BindUserId() {
   ThinkingAnalyticsSDK::Identify(Facts::DeviceId());
   return *this;
+}
+
+void SDKAnalytics::TrackItemUser(PropID kType, int value) {
+  Track("Item_Use").Add("ItemNum", value).Add("ItemType", EnumName(kType)).IsNew().RecordLevel();
+  Send(false);
+}
+
+void SDKAnalytics::TrackItemBuy(PropID kType, int value, const std::string& sSign) {
+  Track("Item_Buy")
+      .Add("ItemNum", value)
+      .Add("ItemType", EnumName(kType))
+      .Add("Type", sSign)
+      .IsNew()
+      .RecordLevel();
+  Send(false);
 }

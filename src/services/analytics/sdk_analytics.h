@@ -6,6 +6,8 @@
 #include "platform/date_time.h"
 #include "platform/json.h"
 
+enum class PropID;
+
 /// Product analytics. An event is built and sent in one chain, `Track(name).Add(...).Send(false)`,
 /// in the one shared set of parameters; nothing is ever answered.
 class SDKAnalytics final {
@@ -34,6 +36,11 @@ class SDKAnalytics final {
   SDKAnalytics& UserAdd();
   SDKAnalytics& TimeEvent(const std::string& name);
   SDKAnalytics& BindUserId();
+
+  /// "Item_Use": a prop used.
+  void TrackItemUser(PropID kType, int value);
+  /// "Item_Buy": props gained, `sSign` saying how.
+  void TrackItemBuy(PropID kType, int value, const std::string& sSign);
 
   const Json::Object& Parameters() const { return _keyValuePairs; }
 

@@ -2,17 +2,12 @@
 
 #include <random>
 
-#include "framework/loading/storage_mgr.h"
+#include "data/storage.h"
 #include "services/sdk/fire_auth_sdk.h"
 
 namespace {
 
-// The profile layer's keys for what it stored at the last sign-in.
-constexpr const char* kLoginPlatform = "User_LoginPlatform";
-constexpr const char* kAppleName = "User_AppleName";
-constexpr const char* kEditorUserId = "EDITOR_USER_ID";
-
-bool SignedInWithApple() { return StorageMgr::GetString(kLoginPlatform) == "apple"; }
+bool SignedInWithApple() { return Storage::LoginPlatform() == "apple"; }
 
 /// A fresh draw from the system's entropy, as each character of a nonce needs.
 int Draw(int count) {
@@ -42,15 +37,14 @@ void login(const std::string& platform, const std::string& token, Action<bool> c
 
 void SignOut(bool /*b_clear*/) {
   FireAuthSDK::I().SignOut();
-  StorageMgr::SetString(kEditorUserId, "");
+  Storage::SetEditorUserID("");
 }
 
 std::optional<std::array<std::string, 2>> getUserInfo() {
   const std::optional<FireAuthUserInfo> user = FireAuthSDK::I().GetUserInfo();
   if (!user) return std::nullopt;
-  return std::array<std::string, 2>{
-      user->UserId.empty() ? "userid" : user->UserId,
-      SignedInWithApple() ? StorageMgr::GetString(kAppleName) : user->DisplayName};
+  return std::array<std::string, 2>{user->UserId.empty() ? "userid" : user->UserId,
+                                    SignedInWithApple() ? Storage::AppleName() : user->DisplayName};
 }
 
 std::array<std::string, 6> getAccount() {
@@ -64,7 +58,7 @@ std::array<std::string, 6> getAccount() {
   for (const FireAuthUserInfo& provider : user->ProviderData) {
     if (provider.ProviderId == "firebase") continue;
     if (SignedInWithApple())
-      account[1] = StorageMgr::GetString(kAppleName);
+      account[1] = Storage::AppleName();
     else
       take(account[1], provider.DisplayName);
     take(account[2], provider.Email);

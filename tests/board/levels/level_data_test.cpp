@@ -108,9 +108,12 @@ TEST(LevelData, ChoosingALevelFixesItsTimeAndItsCuts) {
   EXPECT_LE(first._timeOff, -6);
   EXPECT_GE(first._timeOff, -11);
 
-  choice.freeAdOffsetTime = choice.payUserOffsetTime = {0, 0};
-  first.SetDataOnce(40, choice);
-  EXPECT_EQ(first._timeOff, 0);
+  // The shipped ranges are [0, 0], and a range cut short by a bad download cuts nothing.
+  for (const std::vector<int>& range : {std::vector<int>{0, 0}, std::vector<int>{5}}) {
+    choice.freeAdOffsetTime = choice.payUserOffsetTime = range;
+    first.SetDataOnce(40, choice);
+    EXPECT_EQ(first._timeOff, 0);
+  }
 }
 
 TEST(LevelData, RefillsComeOnEveryNthLinkWhileAnyAreLeft) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "board/levels/level_config.h"
+#include "board/rules/deal.h"
+#include "board/rules/link_rule.h"
 #include "engine/draw/sprite.h"
 #include "framework/loading/load_mgr.h"
 #include "support/game_test.h"
@@ -132,6 +134,28 @@ TEST_F(ShippedLevels, TheRoadIsLongAndEveryRowIsPlayable) {
   }
 }
 
+// Every layer of every level deals onto its outline with a pair to link, on any seed; so do the
+// outlines of the generated levels with the atlases they draw from.
+TEST_F(ShippedLevels, EveryLevelDealsWithAPairToLink) {
+  std::vector<LevelData> rows = LevelConfig::ayLevels;
+  rows.insert(rows.end(), LevelConfig::ayChallengeLevels.begin(),
+              LevelConfig::ayChallengeLevels.end());
+  for (int shapeid = kFirstGenerated; shapeid <= kLastGenerated; ++shapeid)
+    rows.push_back(LevelData{.atlasid = 112 + shapeid % 30, .shapeid = shapeid});
+  for (LevelData& row : rows) {
+    row.LoadShape(true);
+    const AtlasData& atlas = LevelConfig::ayAtlas.at(row.atlasid - 1);
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      Random source(seed);
+      linkboard::Board board(row.shape->row, row.shape->col, row.shape->datas);
+      const std::vector<int> kinds = linkboard::DealKinds(
+          atlas.GetIndexs(source, kKindNum), row.repeat, row.nUsableSlotCount / 2, 2, source);
+      EXPECT_TRUE(linkboard::DealRandom(board, kinds, source)) << "outline " << row.shapeid;
+      EXPECT_EQ(static_cast<int>(board.TileIndexes().size()), row.nUsableSlotCount);
+    }
+  }
+}
+
 // A challenge map names its levels by id; each id must find exactly one row.
 TEST_F(ShippedLevels, ChallengeLevelsAreFoundByTheirIds) {
   const std::vector<LevelData>& levels = LevelConfig::ayChallengeLevels;
@@ -173,15 +197,24 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
 
   const Json script = Packaged("Json/Tutorials/level1");
   ASSERT_TRUE(script.IsArray());
-  // Each touch step lifts a pair of equal tiles, and together they clear the board, because the
-  // tutorial level ends only when its script does.
+  // Each touch step lifts a pair of equal tiles that can be linked once the pairs before it have
+  // gone, and together they clear the board, because the tutorial level ends only when its
+  // script does.
+  linkboard::Board board(first.shape->row, first.shape->col, first.shape->datas);
+  linkboard::DealFixed(board, atlas.packid.front(), *layout);
   std::multiset<int> touched;
+  std::vector<int> turns;
   for (const Json& step : script.AsArray()) {
     if (step["type"].AsString() != "TouchSlot") continue;
     const std::vector<int> slots = FromJson<std::vector<int>>(step["slots"]);
     ASSERT_EQ(slots.size(), 2u);
     EXPECT_EQ(layout->at(slots[0]), layout->at(slots[1]));
     EXPECT_GT(layout->at(slots[0]), 0);
+    const std::optional<linkboard::Corners> corners =
+        linkboard::LinkGrid(board).Link(board.LocOf(slots[0]), board.LocOf(slots[1]));
+    turns.push_back(corners ? corners->count : -1);
+    board.RemoveTile(slots[0]);
+    board.RemoveTile(slots[1]);
     touched.insert(slots.begin(), slots.end());
   }
   int tiles = 0;
@@ -193,6 +226,8 @@ TEST_F(ShippedLevels, TheTutorialLevelHasItsLayoutAndItsScript) {
     EXPECT_TRUE(Sprite::Find(ImgPackAtlasPath(atlas.packid.front()) + "/" + std::to_string(code)));
   }
   EXPECT_EQ(static_cast<int>(touched.size()), tiles);
+  // The hints teach a straight link, then two turns, then one.
+  EXPECT_EQ(turns, (std::vector<int>{0, 2, 1}));
 }
 
 TEST_F(ShippedLevels, TutorialScriptsUseStepsThatWorkWhereTheyPlay) {
@@ -243,18 +278,23 @@ TEST_F(ShippedLevels, AtlasesCoverTheGeneratedLevelsAndEveryPackIsComplete) {
   }
 }
 
+// The constant tables are kept with the rest of the configuration; each is checked once it ships.
 TEST_F(ShippedLevels, TheConstantsAgreeWithThePacksAndTheRoad) {
   const Json constants = Packaged("Json/cf_const");
   const Json difficulty = Packaged("Json/difficulty_const");
   const Json factors = Packaged("Json/cfgDifficultyLevel");
-  if (constants.IsNull() || difficulty.IsNull() || factors.IsNull())
+  if (constants.IsNull() && difficulty.IsNull() && factors.IsNull())
     GTEST_SKIP() << "the constant tables are not packaged yet";
-  EXPECT_EQ(constants["linkNum"].AsInt(), 2);
-  EXPECT_EQ(constants["kindNum"].AsInt(), kKindNum);
-  EXPECT_EQ(FromJson<std::vector<int>>(difficulty["freeAdOffsetTime"]), (std::vector<int>{0, 0}));
-  EXPECT_EQ(FromJson<std::vector<int>>(difficulty["payUserOffsetTime"]), (std::vector<int>{0, 0}));
+  if (!constants.IsNull()) {
+    EXPECT_EQ(constants["linkNum"].AsInt(), 2);
+    EXPECT_EQ(constants["kindNum"].AsInt(), kKindNum);
+  }
+  if (!difficulty.IsNull()) {
+    for (const char* range : {"freeAdOffsetTime", "payUserOffsetTime"})
+      EXPECT_EQ(FromJson<std::vector<int>>(difficulty[range]), (std::vector<int>{0, 0})) << range;
+  }
   double last = std::numeric_limits<double>::infinity();
-  for (const Json& row : factors.AsArray()) {
+  for (const Json& row : factors.IsNull() ? Json::Array() : factors.AsArray()) {
     EXPECT_LT(row["factor"].AsDouble(), last);
     EXPECT_GT(row["factor"].AsDouble(), 0);
     last = row["factor"].AsDouble();
