@@ -13,8 +13,6 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
-#include "services/analytics/sdk_analytics.h"
-#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -91,7 +89,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  SdkFirebaseAuth::login(platform, token, {});
+  neighbours.cloudLogin(platform, token);
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -105,12 +103,11 @@ void DBMgr::SignIn(const std::string& platform) {
     _bHeard = false;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
     if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    SDKAnalytics::I()
-        .Track("LogIn_Finish")
-        .Add("LogInType", platform)
-        .Add("Level_ID", Storage::MaxLevel() + 1)
-        .IsNew()
-        .Send(false);
+    Json params = Json::Object();
+    params.Set("LogInType", platform);
+    params.Set("Level_ID", Storage::MaxLevel() + 1);
+    params.Set("IsNew", Global::bFirstDay);
+    neighbours.track("LogIn_Finish", params);
   });
 }
 
@@ -184,7 +181,7 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  SdkFirebaseAuth::SignOut(true);
+  neighbours.cloudSignOut();
   pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
