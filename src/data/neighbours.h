@@ -61,7 +61,7 @@ struct Neighbours {
       };
 
   /// Each manager that reads the profile reads it again, in the order they depend on one
-  /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.
+  /// another: tasks, challenge, themes, backgrounds, star map, then Global's advert counter.
   Hook<> reloadManagers = [] {};
   /// The avatar follows the profile; runs after "Update_UserData" and "Update_Account".
   Hook<> updateHead = [] {};

@@ -9,6 +9,7 @@
 #include "data/storage.h"
 #include "data/store/local_value.h"
 #include "data/wallet/prop_mng.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
@@ -100,9 +101,9 @@ void DBMgr::SignIn(const std::string& platform) {
   SceneMgr::OpenWaiting(-1, 0);
   DataManager::I().HttpGet([this, platform](const std::optional<Json>& data) {
     if (!data) return _SignInFailed();
-    _bHeard = false;
+    _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
-    if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
+    if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
     Json params = Json::Object();
     params.Set("LogInType", platform);
     params.Set("Level_ID", Storage::MaxLevel() + 1);
@@ -118,7 +119,7 @@ void DBMgr::_SignInFailed() {
 }
 
 void DBMgr::LoginFinishReadData(const Json& data) {
-  _bHeard = true;
+  if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
     _Upload();
     return SceneMgr::CloseWaiting();
@@ -193,8 +194,9 @@ void DBMgr::SignOut(bool clear) {
 }
 
 void DBMgr::UpdateDataAll() {
+  if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
-  Global::pProp->Init();
+  if (Global::pProp) Global::pProp->Init();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");
