@@ -9,12 +9,11 @@
 #include "data/storage.h"
 #include "data/store/local_value.h"
 #include "data/wallet/prop_mng.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
-#include "services/analytics/sdk_analytics.h"
-#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -91,7 +90,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  SdkFirebaseAuth::login(platform, token, {});
+  neighbours.cloudLogin(platform, token);
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -102,15 +101,14 @@ void DBMgr::SignIn(const std::string& platform) {
   SceneMgr::OpenWaiting(-1, 0);
   DataManager::I().HttpGet([this, platform](const std::optional<Json>& data) {
     if (!data) return _SignInFailed();
-    _bHeard = false;
+    _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
-    if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    SDKAnalytics::I()
-        .Track("LogIn_Finish")
-        .Add("LogInType", platform)
-        .Add("Level_ID", Storage::MaxLevel() + 1)
-        .IsNew()
-        .Send(false);
+    if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
+    Json params = Json::Object();
+    params.Set("LogInType", platform);
+    params.Set("Level_ID", Storage::MaxLevel() + 1);
+    params.Set("IsNew", Global::bFirstDay);
+    neighbours.track("LogIn_Finish", params);
   });
 }
 
@@ -121,7 +119,7 @@ void DBMgr::_SignInFailed() {
 }
 
 void DBMgr::LoginFinishReadData(const Json& data) {
-  _bHeard = true;
+  if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
     _Upload();
     return SceneMgr::CloseWaiting();
@@ -184,7 +182,7 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  SdkFirebaseAuth::SignOut(true);
+  neighbours.cloudSignOut();
   pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
@@ -196,8 +194,9 @@ void DBMgr::SignOut(bool clear) {
 }
 
 void DBMgr::UpdateDataAll() {
+  if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
-  Global::pProp->Init();
+  if (Global::pProp) Global::pProp->Init();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");

@@ -4,8 +4,11 @@
 #include "data/db.h"
 #include "data/models/backpack.h"
 #include "data/models/user.h"
+#include "data/neighbours.h"
 #include "framework/events/dispatcher_mgr.h"
-#include "services/analytics/sdk_analytics.h"
+#include "framework/global.h"
+
+using DataCenter::neighbours;
 
 int PropMng::GetProp(PropID id) const {
   const int* count = DB::Backpack->Prop().Find(EnumName(id));
@@ -20,31 +23,21 @@ int PropMng::Modify(PropID id, int n_value, bool b_update, const std::string& s_
   if (b_update) DispatcherMgr::Emit("Update" + name, old, now);
   DB::Backpack->SetProp(name, now);
 
-  SDKAnalytics& analytics = SDKAnalytics::I();
-  analytics.Track("").Add(name + "Num", now).UserSet();
+  Json property = Json::Object();
+  property.Set(name + "Num", now);
+  neighbours.userSet(property);
   if (n_value == 0) return old;
   if (id == PropID::Money) {
-    analytics.Track(n_value > 0 ? "Get_Coins" : "Use_Coins")
-        .Add("CoinNum", std::abs(n_value))
-        .Add("Type", s_sign)
-        .IsNew()
-        .Add("Level_ID", DB::User->Maxlv())
-        .Send(false);
+    Json params = Json::Object();
+    params.Set("CoinNum", std::abs(n_value));
+    params.Set("Type", s_sign);
+    params.Set("IsNew", Global::bFirstDay);
+    params.Set("Level_ID", DB::User->Maxlv());
+    neighbours.track(n_value > 0 ? "Get_Coins" : "Use_Coins", params);
   } else if (n_value > 0) {
-    analytics.Track("Item_Buy")
-        .Add("ItemNum", n_value)
-        .Add("ItemType", name)
-        .Add("Type", s_sign)
-        .IsNew()
-        .RecordLevel()
-        .Send(true);
+    neighbours.itemBought(static_cast<int>(id), n_value, s_sign);
   } else {
-    analytics.Track("Item_Use")
-        .Add("ItemNum", -n_value)
-        .Add("ItemType", name)
-        .IsNew()
-        .RecordLevel()
-        .Send(false);
+    neighbours.itemUsed(static_cast<int>(id), -n_value);
   }
   return old;
 }
