@@ -1,3 +1,4 @@
+#include "board/level_mgr/level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/other.h"
@@ -98,6 +99,30 @@ TEST_F(AdvertPolicy, InterstitialsWaitForTheCoolDownAndTheDaysFirstWin) {
   DB::User->SetBExeAd(true);
   Interstitial(false);
   EXPECT_EQ(results.back(), "fail") << "adverts were bought off";
+}
+
+TEST_F(AdvertPolicy, EarlyAndOddLevelsOfTheRoadShowNoInterstitial) {
+  LevelMgr road;
+  Global::pLevel = Global::pNorLevel = &road;
+  const auto shown = [&](int passed, int current) {
+    Clock::Advance(60);
+    Storage::SetMaxLevel(passed);
+    road.nCurLv = current;
+    Interstitial();
+    Wait(3.2);
+    return results.back() == "succ";
+  };
+  EXPECT_TRUE(shown(12, 12));
+  EXPECT_FALSE(shown(13, 13));
+  EXPECT_TRUE(shown(17, 17));
+  EXPECT_FALSE(shown(9, 9));
+  EXPECT_FALSE(shown(50, 42));
+  Global::isChallengeLv = true;
+  EXPECT_TRUE(shown(3, 3)) << "challenge levels have no gate";
+  Global::isChallengeLv = false;
+  Global::pLevel = nullptr;
+  EXPECT_TRUE(shown(3, 3)) << "no board is showing";
+  Global::pNorLevel = nullptr;
 }
 
 TEST_F(AdvertPolicy, TheBannerShowsUnlessAdvertsWereBoughtOff) {
