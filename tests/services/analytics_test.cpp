@@ -1,3 +1,4 @@
+#include "data/config/cfbt_records.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "services/analytics/sdk_analytics.h"
@@ -122,4 +123,18 @@ TEST_F(AnalyticsFacades, OncePerInstallationAndFirstLaunchSource) {
   EXPECT_THAT(Sent(kProduct, "userSet"), IsEmpty());
   listener.OnConversionDataSuccess(R"({"is_first_launch":true,"media_source":"video"})");
   EXPECT_THAT(Sent(kProduct, "userSet"), ElementsAre(R"( {"Source":"video"})"));
+}
+
+TEST_F(AnalyticsFacades, APurchaseReachesTheSocialLogWithItsProduct) {
+  Boot();
+  cfbt_Stores row;
+  row.id = "gold_pack_1|Stores";
+  row.price = "$0.99";
+  SDKAppsFlyer::I().Purchase("Gold", {"US$0.99", 0.99, "USD", "T-1"}, row);
+  EXPECT_THAT(Sent(kSocial, "logPurchase"),
+              ElementsAre(R"(0.99 {"mygame_revenue":"US$0.99","mygame_receipt_id":"T-1",)"
+                          R"("mygame_price":"$0.99","mygame_packagename":"gold_pack_1",)"
+                          R"("mygame_purchased_item":"Gold"})"));
+  EXPECT_EQ(standins::Bridge::CallsOf(kSocial, "logPurchase")[0].args[1],
+            standins::BridgeValue("USD"));
 }

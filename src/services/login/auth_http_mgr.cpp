@@ -14,7 +14,7 @@ std::string Failure(const HttpResponse& response) {
       return fmt::format("Server sent Error:{}-{}-{}", response.status, response.error,
                          response.body);
     case HttpResponse::State::Error:
-      return "Error:" + (response.error.empty() ? "No Exception" : response.error + "\n");
+      return "Error:" + (response.error.empty() ? "No Exception" : response.error);
     case HttpResponse::State::Aborted: return "Request Aborted!";
     case HttpResponse::State::ConnectionTimedOut: return "Connection Timed Out!";
     case HttpResponse::State::TimedOut: return "Processing the request Timed Out!";
