@@ -1,6 +1,7 @@
 #include "data/config/cfbt_records.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
+#include "platform/facts.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
 #include "standins/bridge/bridge.h"
@@ -137,4 +138,17 @@ TEST_F(AnalyticsFacades, APurchaseReachesTheSocialLogWithItsProduct) {
                           R"("mygame_purchased_item":"Gold"})"));
   EXPECT_EQ(standins::Bridge::CallsOf(kSocial, "logPurchase")[0].args[1],
             standins::BridgeValue("USD"));
+}
+
+TEST_F(AnalyticsFacades, EachLaunchSetsThePlayersProperties) {
+  Boot();
+  Build(R"({"InitBaseData": {}})");
+  Step();
+  EXPECT_THAT(Sent(kProduct, "identify"), ElementsAre(Facts::DeviceId()));
+  const std::vector<std::string> once = Sent(kProduct, "userSetOnce");
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_THAT(once[0], testing::HasSubstr(R"("LoginTime":"2027-01-04T10:00:00")"));
+  EXPECT_THAT(once[0], testing::HasSubstr(R"("GameVersion":")" + Facts::Version()));
+  EXPECT_THAT(Sent(kProduct, "userAdd"), ElementsAre(R"( {"OpenNum":1})"));
+  EXPECT_THAT(Sent(kProduct, "timeEvent"), ElementsAre("Start_Begin_Game"));
 }

@@ -5,7 +5,9 @@
 #include "data/storage.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "platform/device.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 #include "services/login/login_panel.h"
 #include "services/login/own_server_login.h"
 #include "services/service_settings.h"
@@ -151,4 +153,18 @@ TEST_F(Login, AServerThatRefusesOrIsNotThereEndsInATip) {
                                    std::string::npos;
                           }),
             1);
+}
+
+TEST_F(Login, WithoutANetworkTheDialogSaysSoAndAsksNobody) {
+  Device::Get().settings().Set("flightMode", true);
+  SceneMgr::AddNode<LoginAndFireStore::LoginPanel>("Prefab/LoginDialog");
+  Wait(0.5);
+  Tap("Facebook");
+  Wait(2.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("WaitingDialog")) << "a spinner, for 3 s";
+  Wait(1);
+  EXPECT_THAT(Dialogs(), ElementsAre("TipDialog"));
+  EXPECT_THAT(masks, IsEmpty());
+  EXPECT_TRUE(standins::Bridge::CallsOf(ServiceSettings::Text("mainActivityClass"), "FacebookLogin")
+                  .empty());
 }
