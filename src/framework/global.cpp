@@ -1,5 +1,7 @@
 #include "framework/global.h"
 
+#include <fmt/format.h>
+
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/account.h"
@@ -39,7 +41,7 @@ void AniFlyer(AnyNode target, Vec2 pos, PropID type, int iNum, int tNum, Action<
     int shown, left;
   };
   const auto count = std::make_shared<Count>(Count{iNum, shares.num});
-  const Sprite icon = Sprite::Load("Kit/prop_" + EnumName(type));
+  const Sprite icon = Sprite::Load(fmt::format("UI/NeedLoading/prop_{}", static_cast<int>(type)));
   TweenMgr::BezierFlyerH(icon, 0.6f, p1, p2, p3, shares.num, {-100, 100}, 1, 0.02,
                          [count, type, one = shares.one, cback] {
                            pProp->ModifyShow(type, &count->shown, one);
