@@ -10,23 +10,12 @@ class Backpack;
 class StarMap;
 class User;
 
-/// What the profile layer needs of the features to its right. They fill these in when they set
-/// up; until then a call does nothing and a question gets the answer written here.
+/// What the profile layer needs of the features to its right that are reached neither through
+/// Global nor through the bus. They fill these in when they set up; until then a call does
+/// nothing and a question gets the answer written here.
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-
-  // Product analytics, which answers nothing. An event goes to product analytics only.
-  Hook<const std::string&, const Json&> track = [](const std::string&, const Json&) {};
-  Hook<const Json&> userSet = [](const Json&) {};
-  /// A prop bought, or used, with its number and count.
-  Hook<int, int, const std::string&> itemBought = [](int, int, const std::string&) {};
-  Hook<int, int> itemUsed = [](int, int) {};
-
-  // Cloud authentication.
-  Hook<> cloudSignOut = [] {};
-  Hook<const std::string&, const std::string&> cloudLogin = [](const std::string&,
-                                                               const std::string&) {};
 
   /// Each manager that reads the profile reads it again, in the order they depend on one
   /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.

@@ -1,5 +1,6 @@
 #include "data/sign_in/db_mgr.h"
 
+#include "data/config/data_cfg.h"
 #include "data/config/user_group_mgr.h"
 #include "data/db.h"
 #include "data/models/all.h"
@@ -12,6 +13,8 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
+#include "services/analytics/sdk_analytics.h"
+#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -36,8 +39,21 @@ void DBMgr::Init() {
   // A token stored at all, even an empty one, shows that this device has been through here.
   if (Storage::SwitchToDataCenter() != 0 || DataCenter::Local::Has("Account.token", true))
     return InitData();
-  // No older profile is read on this device: the game's first version kept it on the server.
-  InitData();
+  // The tables that the older profile's defaults and keys rest on come first.
+  DataCfg::InitLegacy();
+  pFirestore.InitData([this](DataFirestore::FirestoreMgr::Found found) {
+    using Found = DataFirestore::FirestoreMgr::Found;
+    if (found == Found::Nothing) return InitData();
+    if (found == Found::Failed) return _InitLocalOnly();
+    pFirestore.SwitchToDataCenter();
+    bInitEnd = true;
+    Storage::SetSwitchToDataCenter(1);
+  });
+}
+
+void DBMgr::_InitLocalOnly() {
+  DataManager::I().LoadLocalData();
+  bInitEnd = true;
 }
 
 void DBMgr::InitData() {
@@ -75,7 +91,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  neighbours.cloudLogin(platform, token);
+  SdkFirebaseAuth::login(platform, token, {});
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -89,11 +105,12 @@ void DBMgr::SignIn(const std::string& platform) {
     _bHeard = false;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
     if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    Json params = Json::Object();
-    params.Set("LogInType", platform);
-    params.Set("Level_ID", Storage::MaxLevel() + 1);
-    params.Set("IsNew", Global::bFirstDay);
-    neighbours.track("LogIn_Finish", params);
+    SDKAnalytics::I()
+        .Track("LogIn_Finish")
+        .Add("LogInType", platform)
+        .Add("Level_ID", Storage::MaxLevel() + 1)
+        .IsNew()
+        .Send(false);
   });
 }
 
@@ -167,7 +184,8 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  neighbours.cloudSignOut();
+  SdkFirebaseAuth::SignOut(true);
+  pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
   manager.DelLocalDataAll();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/legacy/firestore_mgr.h"
 #include "data/sign_in/authentication.h"
 #include "framework/prelude.h"
 
@@ -39,12 +40,17 @@ class DBMgr final {
 
   /// The data of the last accepted login answer; none while signed out.
   std::optional<Authentication::Data> pAuth;
+  /// The reader of the older cloud documents.
+  DataFirestore::FirestoreMgr pFirestore;
   bool bCanUseFirebase = false;
   bool bInitEnd = false;
 
  private:
   DBMgr() = default;
   void _InitFinish();
+  /// The older profile could not be read: this start plays on the device's copy and the next
+  /// one asks again.
+  void _InitLocalOnly();
   void _Upload();
   void _TakeServerCopy();
   void _SignInFailed();
