@@ -14,6 +14,8 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
+#include "services/analytics/sdk_analytics.h"
+#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -90,7 +92,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  neighbours.cloudLogin(platform, token);
+  SdkFirebaseAuth::login(platform, token, {});
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -104,11 +106,12 @@ void DBMgr::SignIn(const std::string& platform) {
     _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
     if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    Json params = Json::Object();
-    params.Set("LogInType", platform);
-    params.Set("Level_ID", Storage::MaxLevel() + 1);
-    params.Set("IsNew", Global::bFirstDay);
-    neighbours.track("LogIn_Finish", params);
+    SDKAnalytics::I()
+        .Track("LogIn_Finish")
+        .Add("LogInType", platform)
+        .Add("Level_ID", Storage::MaxLevel() + 1)
+        .IsNew()
+        .Send(false);
   });
 }
 
@@ -182,7 +185,7 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  neighbours.cloudSignOut();
+  SdkFirebaseAuth::SignOut(true);
   pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
