@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/prelude.h"
+
+namespace GameScene {
+
+/// Why a level was lost.
+enum class LostType { TimeOut = 0, BoomBlasts = 1, Event = 2 };
+
+/// What the board scene needs of the features to its right: the result dialogs, the background,
+/// the tasks and the tooltip. They fill these in when they set up; until then a call does
+/// nothing, or, for the success banner, goes straight on.
+struct BoardNeighbours {
+  template <class... Args>
+  using Hook = std::function<void(Args...)>;
+
+  /// The revive offer, "Prefab/ResurgenceDialog".
+  Hook<LostType> openRevive = [](LostType) {};
+  /// The win dialog of the normal road, "Prefab/WinNorDialog".
+  Hook<> openWin = [] {};
+  /// The success banner: shown for at least `seconds`, then `then`.
+  Hook<float, Action<>> showSuccess = [](float, Action<> then) { then(); };
+  /// The task counter of removed tiles.
+  Hook<int> countRemovedTiles = [](int) {};
+  /// The background chosen by the player, and the one to show when none is.
+  std::function<int()> selectedBackground = [] { return 1; };
+};
+
+inline BoardNeighbours neighbours;
+
+}  // namespace GameScene

@@ -1,0 +1,162 @@
+#include "board/game/game_scene_base.h"
+#include "board/game/slot_control_base.h"
+#include "board/game/slot_item.h"
+#include "board/hud/score_star_progress.h"
+#include "board/hud/time_progress.h"
+#include "board/level_mgr/level_mgr.h"
+#include "board/levels/level_config.h"
+#include "board/save/record_level_mgr.h"
+#include "data/config/const_tables.h"
+#include "data/profile_test.h"
+#include "framework/global.h"
+
+namespace {
+
+// A whole board screen, built here because its template belongs to the screens.
+constexpr const char* kScene = R"({"size": [720, 1280],
+  "GameScene.GameSceneBase": {"pTimer": "Timer", "pCombo": "Combo", "pScore": "Score",
+    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu"},
+  "children": {
+    "Timer": {"TimeProgress": {}},
+    "Combo": {"ComboCrl": {"tfCombo": "Label", "textCombo": "Label"},
+              "children": {"Label": {"active": false, "Text": {}}}},
+    "Score": {"size": [600, 30], "Image": {"solid": true},
+              "ScoreStarProgress": {"imgProgress": ".", "ttSocre": "Value"},
+              "children": {"Value": {"Text": {}, "Language.LanguageText": {"key": "BoardScore"}}}},
+    "Menu": {"MenuControl": {"textLevel": "Level", "textMultil": "Layers/Text",
+               "textRecover": "Refills/Text", "textCountdown": "Countdown/Text",
+               "tfMultil": "Layers", "tfRecover": "Refills", "tfCountdown": "Countdown"},
+             "children": {"Level": {"Text": {}, "Language.LanguageText": {"key": "LevelNumber"}},
+               "Layers": {"children": {"Text": {"Text": {}}}},
+               "Refills": {"children": {"Text": {"Text": {}}}},
+               "Countdown": {"children": {"Text": {"Text": {}}}}}},
+    "Board": {"size": [700, 840],
+      "GameScene.SlotControl": {"pJudgeCtrl": ".", "pSlotItem": "Cell", "tfSelect": "Select",
+        "tfAniLayer": "Effects", "tfCentent": "Cells"},
+      "GameScene.JudgeControl": {"tfCellStar": "Star", "tfHCellLine": "LineH",
+        "tfVCellLine": "LineV", "tfCCellLine": "Joint", "tfStarPos": "Score",
+        "circleParent": "Lines", "lineParent": "Lines", "starParent": "Stars"},
+      "children": {"Cells": {}, "Lines": {}, "Stars": {}, "Effects": {},
+        "Cell": {"active": false, "size": [80, 80], "Image": {"solid": true}, "MButton": {},
+          "GameScene.SlotItem": {"image": "Face", "imageBg": "Plate", "imgBoom": "Fuse",
+            "imgBlock": "Block", "imgBlindfold": "Cover", "tfGameProps": "Props"},
+          "children": {"Plate": {"Image": {"solid": true}}, "Face": {"Image": {}},
+            "Block": {"Image": {"solid": true}}, "Fuse": {"Image": {"fill": "Radial"}},
+            "Cover": {"Image": {"solid": true}},
+            "Props": {"children": {"None": {"active": false}, "Eliminate": {"active": false}}}}},
+        "Select": {"Image": {"solid": true}},
+        "Star": {"size": [30, 30], "Image": {"solid": true}},
+        "LineH": {"Image": {"solid": true}}, "LineV": {"Image": {"solid": true}},
+        "Joint": {"Image": {"solid": true}}}}}})";
+
+class BoardScene : public ProfileTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    ProfileTest::SetUp();
+    LevelConfig::Load();
+    cf_const::linkNum = 2;
+    cf_const::kindNum = 16;
+    cf_const::sizeSlotMax = 110;
+    cf_const::boomTime = 30;
+    cf_const::nomoveNum = 4;
+    // The tables' own level times, as on the first stretch of the road.
+    difficulty_const::openLevel = 1000;
+    Global::pLevel = Global::pNorLevel = &levels;
+    Global::pRecordMgr = &record;
+    GameScene::neighbours.showSuccess = [this](float seconds, Action<> then) {
+      banner = seconds;
+      then();
+    };
+    GameScene::neighbours.openWin = [this] { ++wins; };
+    scene = Build(kScene).Get<GameScene::GameSceneBase>();
+    Step();
+  }
+  void TearDown() override {
+    Global::pLevel = Global::pNorLevel = nullptr;
+    Global::pRecordMgr = nullptr;
+    GameScene::neighbours = {};
+    ProfileTest::TearDown();
+  }
+
+  /// Links the hint pair, as a player tapping both tiles would.
+  void LinkAPair() {
+    GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+    const std::optional<linkboard::HintPair> pair = linkboard::FindHintPair(board.board);
+    ASSERT_TRUE(pair);
+    board.ClickBtnSlot(board.Cell(pair->a));
+    board.ClickBtnSlot(board.Cell(pair->b));
+  }
+  void WaitForPlay() {
+    for (int frames = 0; frames < 600 && scene->kGameStatus != GameStatus::Playing; ++frames) {
+      if (scene->kGameStatus == GameStatus::Win) return;
+      Step();
+    }
+  }
+
+  LevelMgr levels;
+  RecordLevelMgr record;
+  Ref<GameScene::GameSceneBase> scene;
+  float banner = 0;
+  int wins = 0;
+};
+
+// An automatic player: every kind of level, won by tapping the hint pair of each moment.
+TEST_P(BoardScene, LevelsOfEveryKindArePlayedByTapsToTheirWin) {
+  // Plain, slides, slides with hammers, covers, a bomb with hammers, layers, refills, countdown.
+  levels.nCurLv = GetParam();
+  scene->InitLevel();
+  WaitForPlay();
+  ASSERT_EQ(scene->kGameStatus, GameStatus::Playing);
+  for (int pair = 0; pair < 200 && wins == 0; ++pair) {
+    if (scene->kGameStatus == GameStatus::Win) {
+      Wait(1);
+      continue;
+    }
+    LinkAPair();
+    if (HasFatalFailure()) return;
+    Wait(0.7);
+    WaitForPlay();
+  }
+  Wait(3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_FALSE(scene->pSlotCtrl->IsNotEmtyKinds());
+  EXPECT_GE(banner, 1.5f);
+  EXPECT_GE(scene->pScore->GetScore(), levels.pRootLv->nUsableSlotCount)
+      << "a point for every cell of every path";
+}
+
+TEST_F(BoardScene, ABurntFuseLosesTheLevelAndARevivePlaysOnWithoutBombs) {
+  std::vector<GameScene::LostType> losses;
+  GameScene::neighbours.openRevive = [&](GameScene::LostType kind) { losses.push_back(kind); };
+  levels.nCurLv = 58;
+  scene->InitLevel();
+  WaitForPlay();
+  GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+  ASSERT_GE(board.board.BoomIndex(), 0);
+  Wait(40);
+  EXPECT_TRUE(losses.empty()) << "nothing burns before the first tap";
+
+  const int tile = board.board.TileIndexes().front();
+  board.ClickBtnSlot(board.Cell(tile));
+  Wait(31);
+  ASSERT_EQ(losses.size(), 1u);
+  EXPECT_EQ(losses[0], GameScene::LostType::BoomBlasts);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Lost);
+
+  scene->SetGameStatus(GameStatus::Playing);
+  scene->RebirthLevel(GameScene::LostType::BoomBlasts);
+  EXPECT_FALSE(board.IsHaveBoom()) << "no more bombs on this layer";
+  for (int pair = 0; pair < 100 && wins == 0; ++pair) {
+    if (scene->kGameStatus == GameStatus::Playing) LinkAPair();
+    if (HasFatalFailure()) return;
+    Wait(0.7);
+    WaitForPlay();
+  }
+  Wait(3);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
+
+}  // namespace
