@@ -13,6 +13,8 @@
 #include "framework/global.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "services/cloud/sdk_firebase_auth.h"
+#include "services/cloud/sdk_firebase_db.h"
 
 namespace {
 
@@ -29,7 +31,21 @@ void BootGame(Driver& driver) {
 }  // namespace
 
 void SetUpNeighbours() {
-  DataCenter::neighbours.starMapLevelCount = [] { return 100; };
+  DataCenter::Neighbours& hooks = DataCenter::neighbours;
+  hooks.starMapLevelCount = [] { return 100; };
+  // The cloud, as the services would connect it.
+  hooks.cloudUser = SdkFirebaseAuth::getUserInfo;
+  hooks.cloudAccount = SdkFirebaseAuth::getAccount;
+  hooks.cloudLoginAnswered = [](const std::string& platform, const std::string& token,
+                                Action<bool> answer) {
+    SdkFirebaseAuth::login(platform, token, std::move(answer));
+  };
+  hooks.readDoc = [](const std::string& table, const std::string& uid,
+                     DataCenter::Neighbours::DocAnswer answer) {
+    SdkFirebaseDB::ReadDoc(
+        table, uid,
+        [answer](std::optional<std::string> json, std::string status) { answer(json, status); });
+  };
 }
 
 void ProfileTest::SetUp() {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "driver/inspect.h"
+#include "engine/core/reports.h"
 #include "engine/motion/tween_runner.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "platform/http.h"
@@ -153,6 +154,8 @@ void Driver::Run(const std::string& command, const std::string& rest, Json& answ
     Quit();
   else if (command == "look")
     Inspect::Look(answer);
+  else if (command == "board")
+    for (const auto& [name, value] : Reports::Get("board").AsObject()) answer.Set(name, value);
   else if (command == "shot")
     Shot(rest);
   else if (command == "stats")

@@ -7,7 +7,9 @@
 #include "engine/scene/register.h"
 #include "framework/global.h"
 
-std::string PropSpriteName(PropID id) { return "Kit/prop_" + std::string(EnumName(id)); }
+std::string PropSpriteName(PropID id) {
+  return fmt::format("UI/NeedLoading/prop_{}", static_cast<int>(id));
+}
 
 void RewardItem::Init(PropID pType, int va, bool isVipReward) {
   if (vipIcon) vipIcon->SetActive(isVipReward);

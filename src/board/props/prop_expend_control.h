@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/wallet/update_prop.h"
+
+class MButton;
+
+/// A prop button of the board: the wallet's count, and marks for a locked button, a free use
+/// and a purchase.
+class PropExpendControl final : public UpdateProp {
+ public:
+  /// At every layer: no uses yet, not free, shown, and locked or not.
+  void Init(bool b_lock);
+  void SetLock(bool b_sure);
+  /// The next tap is free of charge.
+  void SetFree(bool b_sure);
+  void UpdateBtnBuy(int count) override;
+  /// An advert can stand in for the prop today.
+  bool IsWatchAdv() const;
+
+  bool bFree = false;
+  /// Uses since the layer began.
+  int nUseNum = 0;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  friend Reflection;
+
+  Ref<Node> objLock;
+  Ref<Node> objFree;
+  Ref<MButton> pBtn;
+};

@@ -1,0 +1,89 @@
+#include "board/game/slot_item.h"
+
+#include "engine/draw/image.h"
+#include "framework/events/dispatcher_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+using linkboard::Cell;
+
+class Cells : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Boot();
+    Node& node = Build(R"({"size": [90, 90], "GameScene.SlotItem": {"image": "Face",
+        "imageBg": "Plate", "imgBoom": "Fuse", "imgBlock": "Block", "imgBlindfold": "Cover",
+        "tfGameProps": "Props", "objTransparency": "Event"},
+        "children": {"Plate": {"Image": {"solid": true}}, "Face": {"Image": {}},
+          "Block": {"Image": {"solid": true}}, "Event": {"active": false},
+          "Fuse": {"Image": {"fill": "Radial"}}, "Cover": {"Image": {"solid": true}},
+          "Props": {"children": {"None": {"active": false}, "Eliminate": {"active": false}}}}})");
+    cell = node.Get<GameScene::SlotItem>();
+    Step();
+  }
+  bool Shown(const char* part) { return cell->node().At(part).active(); }
+
+  Ref<GameScene::SlotItem> cell;
+};
+
+TEST_F(Cells, ShowOnlyBlocksEventsAndTilesWithTheirParts) {
+  cell->Show(Cell{.kType = SlotType::Emty});
+  EXPECT_FALSE(cell->node().active()) << "an empty cell is not drawn";
+
+  cell->Show(Cell{.kType = SlotType::Block});
+  EXPECT_TRUE(cell->node().active());
+  EXPECT_TRUE(Shown("Block"));
+  EXPECT_FALSE(Shown("Plate"));
+
+  cell->Show(Cell{.kType = SlotType::Event});
+  EXPECT_TRUE(cell->node().active());
+  EXPECT_TRUE(Shown("Event"));
+
+  cell->Show(Cell{.kType = SlotType::Blindfold,
+                  .kStatus = SlotStatus::Image,
+                  .nKind = 103,
+                  .kGameProp = GamePropType::Eliminate,
+                  .bCover = true});
+  EXPECT_TRUE(cell->node().active());
+  EXPECT_EQ(cell->node().At("Face").Get<Image>()->sprite.data().name, "ImgPack/Img1/3");
+  EXPECT_TRUE(Shown("Plate"));
+  EXPECT_TRUE(Shown("Cover"));
+  EXPECT_TRUE(cell->node().At("Props/Eliminate").active());
+  cell->CloseBlindfold();
+  EXPECT_FALSE(Shown("Cover")) << "a selected tile shows its face";
+  cell->OpenBlindfold();
+  EXPECT_TRUE(Shown("Cover"));
+
+  cell->Eliminate(false);
+  EXPECT_FALSE(cell->node().active());
+}
+
+TEST_F(Cells, BurnTheFuseFromWhereItWasRelitAndReportTheBlastOnce) {
+  int blasts = 0;
+  DispatcherMgr::OnG("OnBoomComplete", [&](GameScene::SlotItem&) { ++blasts; });
+  cell->Show(Cell{.kStatus = SlotStatus::Image, .nKind = 205});
+  cell->SetBoom(30, 10);
+  EXPECT_TRUE(cell->IsHaveBoom());
+  EXPECT_FLOAT_EQ(cell->node().At("Fuse").Get<Image>()->fillAmount, 2.f / 3);
+  EXPECT_EQ(cell->nResidueBoomTime(), 10);
+  Wait(4);
+  cell->PauseBoomTime();
+  Wait(10);
+  EXPECT_EQ(cell->nResidueBoomTime(), 6);
+  cell->PlayBoomTime();
+  Wait(6.2);
+  EXPECT_EQ(blasts, 1);
+  EXPECT_FALSE(cell->IsHaveBoom());
+  Wait(5);
+  EXPECT_EQ(blasts, 1);
+
+  cell->SetBoom(30, -1);
+  Wait(20);
+  cell->EliminateBoom();
+  Wait(20);
+  EXPECT_EQ(blasts, 1) << "a removed bomb never goes off";
+}
+
+}  // namespace
