@@ -11,7 +11,6 @@
 #include "economy/tasks/task_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
@@ -63,12 +62,8 @@ void TaskItem::_receive(MButton& btn) {
 }
 
 void TaskDialog::OnCreate() {
-  DialogBase::OnCreate();
+  DialogShow::OnCreate();
   closeBtn->onClick.Add(Owned(&TaskDialog::_close));
-}
-
-void TaskDialog::OnUpdate(float) {
-  if (closeBtn->interactable() && !IsClosing() && Input::Get().BackPressed()) closeBtn->ClickSelf();
 }
 
 void TaskDialog::Show(Action<> callback) {
@@ -95,4 +90,4 @@ using ExternalTask::TaskDialog;
 using ExternalTask::TaskItem;
 REGISTER_COMPONENT(TaskItem, Component, receiveBtn, icon, bar, rewIcon, desc, progressValue,
                    rewValue, _receive);
-REGISTER_COMPONENT(TaskDialog, DialogBase, closeBtn, items);
+REGISTER_COMPONENT(TaskDialog, DialogShow, items);

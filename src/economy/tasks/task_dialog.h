@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogs/dialog_base.h"
+#include "framework/dialogs/dialog_show.h"
 
 struct cfbt_Task;
 namespace ExternalTask {
@@ -34,20 +34,18 @@ class TaskItem final : public Component {
 };
 
 /// The list of the running tasks.
-class TaskDialog final : public DialogBase {
+class TaskDialog final : public DialogShow {
  public:
   void Show(Action<> callback);
 
  protected:
   void OnCreate() override;
-  void OnUpdate(float deltaTime) override;
 
  private:
   friend Reflection;
 
   void _close(MButton& btn);
 
-  Ref<MButton> closeBtn;
   std::vector<Ref<TaskItem>> items;
   Action<> cback;
 };
