@@ -1,4 +1,5 @@
 #include "board/game/game_scene_base.h"
+#include "board/game/judge_control.h"
 #include "board/game/slot_control_base.h"
 #include "board/game/slot_item.h"
 #include "board/hud/score_star_progress.h"
@@ -72,10 +73,10 @@ class BoardScene : public ProfileTest, public testing::WithParamInterface<int> {
     Step();
   }
   void TearDown() override {
+    ProfileTest::TearDown();
     Global::pLevel = Global::pNorLevel = nullptr;
     Global::pRecordMgr = nullptr;
     GameScene::neighbours = {};
-    ProfileTest::TearDown();
   }
 
   /// Links the hint pair, as a player tapping both tiles would.
@@ -155,6 +156,45 @@ TEST_F(BoardScene, ABurntFuseLosesTheLevelAndARevivePlaysOnWithoutBombs) {
   Wait(3);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(losses.size(), 1u);
+}
+
+// The normal road's screen keeps the level in progress and gives it back after a restart.
+TEST_F(BoardScene, TheNormalScreenResumesTheSameBoardScoreAndTime) {
+  scene->node().Destroy();
+  levels.nCurLv = 10;
+  std::string json = kScene;
+  json.replace(json.find("GameSceneBase"), 13, "GameMain");
+  const auto start = [&] {
+    scene = Build(json).Get<GameScene::GameSceneBase>();
+    Wait(1.2);
+    WaitForPlay();
+  };
+  start();
+  ASSERT_EQ(scene->kGameStatus, GameStatus::Playing);
+  for (int pair = 0; pair < 6; ++pair) {
+    LinkAPair();
+    Wait(0.7);
+    WaitForPlay();
+  }
+  Wait(2);
+  record.SaveData();
+  const linkboard::Board before = scene->pSlotCtrl->board;
+  const int score = scene->pScore->GetScore();
+  const int seconds = scene->pTimer->Time();
+  ASSERT_GT(score, 0);
+
+  scene->node().Destroy();
+  Step();
+  start();
+  const linkboard::Board& after = scene->pSlotCtrl->board;
+  for (int i = 0; i < before.Size(); ++i) {
+    EXPECT_EQ(after[i].HasTile(), before[i].HasTile()) << i;
+    EXPECT_EQ(after[i].HasTile() ? after[i].nKind : 0, before[i].HasTile() ? before[i].nKind : 0)
+        << i;
+  }
+  EXPECT_EQ(scene->pScore->GetScore(), score);
+  EXPECT_EQ(scene->pTimer->Time(), seconds);
+  EXPECT_EQ(scene->pJudgeCtrl->counters.nEliminate, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
