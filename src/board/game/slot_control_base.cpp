@@ -9,6 +9,8 @@
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_manager_base.h"
 #include "board/levels/level_config.h"
+#include "board/props/prop_control.h"
+#include "board/props/prop_expend_control.h"
 #include "board/rules/deal.h"
 #include "board/rules/grid_geometry.h"
 #include "board/rules/specials.h"
@@ -343,11 +345,15 @@ void SlotControlBase::NextBoom() {
 void SlotControlBase::SetBoomOne(int index, float n_residue_time) {
   board.SetBoom(index, true);
   Cell(index).SetBoom(cf_const::boomTime, n_residue_time);
+  Global::pMain->pPropCtrl->pPropMagicStick->SetLock(false);
 }
 
 void SlotControlBase::ClearCurBoomSlot() {
-  if (const int boom = board.BoomIndex(); boom >= 0) Cell(boom).EliminateBoom();
+  const int boom = board.BoomIndex();
+  if (boom < 0) return;
+  Cell(boom).EliminateBoom();
   linkboard::ClearBoom(board);
+  Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
 }
 
 void SlotControlBase::PauseBoomTime() {

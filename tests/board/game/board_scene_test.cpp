@@ -9,6 +9,8 @@
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/profile_test.h"
+#include "data/wallet/prop_mng.h"
+#include "framework/buttons/m_button.h"
 #include "framework/global.h"
 
 namespace {
@@ -16,9 +18,28 @@ namespace {
 // A whole board screen, built here because its template belongs to the screens.
 constexpr const char* kScene = R"({"size": [720, 1280],
   "GameScene.GameSceneBase": {"pTimer": "Timer", "pCombo": "Combo", "pScore": "Score",
-    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu"},
+    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu", "pPropCtrl": "Props"},
   "children": {
     "Timer": {"TimeProgress": {}},
+    "Props": {"PropControl": {"pPropHint": "Hint", "pPropRefresh": "Refresh",
+                              "pPorpAtlas": "Atlas", "pPropMagicStick": "MagicStick"},
+      "children": {
+        "Hint": {"Image": {"solid": true}, "MButton": {"onClick": "Props:ClickBtnHint"},
+          "PropExpendControl": {"textui": "Count", "objBtnBuy": "Buy", "kProp": "Hint",
+                                "objLock": "Lock", "objFree": "Free"},
+          "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {}, "Free": {}}},
+        "Refresh": {"Image": {"solid": true}, "MButton": {"onClick": "Props:ClickBtnRefresh"},
+          "PropExpendControl": {"textui": "Count", "objBtnBuy": "Buy", "kProp": "Refresh",
+                                "objLock": "Lock", "objFree": "Free"},
+          "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {}, "Free": {}}},
+        "Atlas": {"Image": {"solid": true}, "MButton": {"onClick": "Props:ClickBtnReplaceTheme"},
+          "PropExpendControl": {"textui": "Count", "objBtnBuy": "Buy", "kProp": "Atlas",
+                                "objLock": "Lock", "objFree": "Free"},
+          "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {}, "Free": {}}},
+        "MagicStick": {"Image": {"solid": true}, "MButton": {"onClick": "Props:ClickBtnMagicStick"},
+          "PropExpendControl": {"textui": "Count", "objBtnBuy": "Buy", "kProp": "MagicStick",
+                                "objLock": "Lock", "objFree": "Free"},
+          "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {}, "Free": {}}}}},
     "Combo": {"ComboCrl": {"tfCombo": "Label", "textCombo": "Label"},
               "children": {"Label": {"active": false, "Text": {}}}},
     "Score": {"size": [600, 30], "Image": {"solid": true},
@@ -195,6 +216,26 @@ TEST_F(BoardScene, TheNormalScreenResumesTheSameBoardScoreAndTime) {
   EXPECT_EQ(scene->pScore->GetScore(), score);
   EXPECT_EQ(scene->pTimer->Time(), seconds);
   EXPECT_EQ(scene->pJudgeCtrl->counters.nEliminate, 6);
+}
+
+TEST_F(BoardScene, PropsAreSpentFromTheWalletThenOfferedForSale) {
+  std::vector<std::string> offers;
+  GameScene::neighbours.openDirectPurchase = [&](PropID id) { offers.push_back(EnumName(id)); };
+  GameScene::neighbours.openBuyProp = [&](PropID id, const std::string& place, int, int, Action<>) {
+    offers.push_back(EnumName(id) + " " + place);
+  };
+  levels.nCurLv = 5;
+  scene->InitLevel();
+  WaitForPlay();
+  Global::pProp->Modify(PropID::Hint, 1 - Global::pProp->hint(), true, "");
+  Node& props = scene->node().At("Props");
+  ASSERT_TRUE(props.At("Hint").Get<MButton>()->ClickSelf());
+  EXPECT_TRUE(scene->pJudgeCtrl->IsHaveLineHint()) << "the hint pair's path is drawn";
+  EXPECT_EQ(Global::pProp->hint(), 0);
+  EXPECT_FALSE(props.At("MagicStick").Get<MButton>()->ClickSelf()) << "locked without a bomb";
+  ASSERT_TRUE(props.At("Hint").Get<MButton>()->ClickSelf());
+  EXPECT_EQ(Global::pProp->hint(), 0);
+  EXPECT_THAT(offers, testing::ElementsAre("Hint", "Hint AdHint"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
