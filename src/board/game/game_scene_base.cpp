@@ -152,6 +152,7 @@ void GameSceneBase::ResetLevel() {
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
+  pSlotCtrl->HideLinkFail();
   NextLayer(false);
   pScore->Init();
   pCombo->Init();

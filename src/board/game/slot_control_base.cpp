@@ -3,6 +3,7 @@
 #include "board/game/board_neighbours.h"
 #include "board/game/game_scene_base.h"
 #include "board/game/judge_control.h"
+#include "board/game/link_fail_control.h"
 #include "board/game/slot_item.h"
 #include "board/hud/combo_crl.h"
 #include "board/hud/menu_control.h"
@@ -175,6 +176,7 @@ void SlotControlBase::ClickBtnSlot(SlotItem& slot) {
   if (Global::pMain->kGameStatus != GameStatus::Playing || !board[index].HasTile()) return;
   AudioMgr::I().PlaySound("block");
   AutoLinkHintOpen();
+  if (pLinkFailCtrl) pLinkFailCtrl->HideLinkLine();
   Global::pMain->PlayTimer();
   if (!ltSlotSelect.empty() &&
       board[board.IndexOfId(ltSlotSelect[0])].nKind == board[index].nKind) {
@@ -187,6 +189,9 @@ void SlotControlBase::ClickBtnSlot(SlotItem& slot) {
     ClearSlotSelect();
     JudgetLink(a, b);
     return;
+  }
+  if (!ltSlotSelect.empty() && pLinkFailCtrl) {
+    pLinkFailCtrl->DrawKindDifferent(board.IndexOfId(ltSlotSelect[0]), index);
   }
   ClearSlotSelect();
   AddSlotSelect(index);
@@ -220,6 +225,13 @@ void SlotControlBase::JudgetLink(int a, int b) {
     scene.pCombo->Combo();
     _EliminateLinkSlot(a, b);
     return;
+  }
+  if (pLinkFailCtrl && pLinkFailCtrl->DrawLinkFail(a, b)) {
+    if (ltSlotHint) {
+      Cell(ltSlotHint->a).ShowHint(false);
+      Cell(ltSlotHint->b).ShowHint(false);
+    }
+    pJudgeCtrl->HideLinkLine();
   }
   scene.pCombo->Init();
   if (animatorShake) animatorShake->Play("wrong");
@@ -462,6 +474,10 @@ void SlotControlBase::AnimateMoves(const std::vector<linkboard::Move>& moves, bo
   }
 }
 
+void SlotControlBase::HideLinkFail() {
+  if (pLinkFailCtrl) pLinkFailCtrl->HideLinkLine();
+}
+
 void SlotControlBase::StopCellTweens() {
   for (const Ref<SlotItem>& slot : ltSlots) Tween::KillTarget(slot->node());
 }
@@ -476,4 +492,4 @@ linkboard::StepRules SlotControlBase::StepRules() const {
 
 REGISTER_COMPONENT(GameScene::SlotControlBase, Component, pJudgeCtrl, pSlotItem, tfSelect,
                    tfAniLayer, tfCentent, tfAnimation, animatorShake, pAniCtrlHammer,
-                   pParticleMagicStick);
+                   pParticleMagicStick, pLinkFailCtrl);

@@ -54,11 +54,19 @@ constexpr const char* kScene = R"({"size": [720, 1280],
                "Countdown": {"children": {"Text": {"Text": {}}}}}},
     "Board": {"size": [700, 840],
       "GameScene.SlotControl": {"pJudgeCtrl": ".", "pSlotItem": "Cell", "tfSelect": "Select",
-        "tfAniLayer": "Effects", "tfCentent": "Cells"},
+        "tfAniLayer": "Effects", "tfCentent": "Cells", "pLinkFailCtrl": "LinkFail"},
       "GameScene.JudgeControl": {"tfCellStar": "Star", "tfHCellLine": "LineH",
         "tfVCellLine": "LineV", "tfCCellLine": "Joint", "tfStarPos": "Score",
         "circleParent": "Lines", "lineParent": "Lines", "starParent": "Stars"},
       "children": {"Cells": {}, "Lines": {}, "Stars": {}, "Effects": {},
+        "LinkFail": {"GameScene.LinkFailControl": {"tfCellLineH": "FailH", "tfCellLineV": "FailV",
+            "tfCellCircle": "Turn", "tfCellError": "Error", "circleParent": "Marks",
+            "lineParent": "Route"},
+          "children": {"Route": {}, "Marks": {},
+            "FailH": {"active": false, "Image": {"solid": true}},
+            "FailV": {"active": false, "Image": {"solid": true}},
+            "Turn": {"active": false, "children": {"Text": {"Text": {}}}},
+            "Error": {"active": false, "Image": {"solid": true}}}},
         "Cell": {"active": false, "size": [80, 80], "Image": {"solid": true}, "MButton": {},
           "GameScene.SlotItem": {"image": "Face", "imageBg": "Plate", "imgBoom": "Fuse",
             "imgBlock": "Block", "imgBlindfold": "Cover", "tfGameProps": "Props"},
@@ -236,6 +244,40 @@ TEST_F(BoardScene, PropsAreSpentFromTheWalletThenOfferedForSale) {
   ASSERT_TRUE(props.At("Hint").Get<MButton>()->ClickSelf());
   EXPECT_EQ(Global::pProp->hint(), 0);
   EXPECT_THAT(offers, testing::ElementsAre("Hint", "Hint AdHint"));
+}
+
+TEST_F(BoardScene, AnEarlyLevelShowsWhyTwoEqualTilesWouldNotLink) {
+  std::vector<std::string> tooltips;
+  int closed = 0;
+  GameScene::neighbours.showTooltip = [&](const std::string& key) -> Action<> {
+    tooltips.push_back(key);
+    return [&] { ++closed; };
+  };
+  levels.nCurLv = 2;
+  scene->InitLevel();
+  WaitForPlay();
+  GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+  const linkboard::LinkGrid grid(board.board);
+  std::optional<std::pair<int, int>> refused;
+  for (const linkboard::Board::KindList& list : board.board.Kinds()) {
+    for (size_t i = 0; i < list.ids.size() && !refused; ++i) {
+      for (size_t j = i + 1; j < list.ids.size() && !refused; ++j) {
+        const int a = board.board.IndexOfId(list.ids[i]);
+        const int b = board.board.IndexOfId(list.ids[j]);
+        if (!grid.Link(board.board.LocOf(a), board.board.LocOf(b))) refused = std::pair(a, b);
+      }
+    }
+  }
+  ASSERT_TRUE(refused) << "a full board has equal tiles that cannot link";
+  board.ClickBtnSlot(board.Cell(refused->first));
+  board.ClickBtnSlot(board.Cell(refused->second));
+  ASSERT_EQ(tooltips.size(), 1u);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Playing) << "a refused pair gives the board back";
+  Node& route = scene->node().At("Board/LinkFail/Route");
+  EXPECT_GT(route.childCount(), 0);
+  Wait(2.1);
+  EXPECT_EQ(route.childCount(), 0) << "gone after two seconds";
+  EXPECT_EQ(closed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
