@@ -36,6 +36,22 @@ struct BoardNeighbours {
   std::function<Action<>(const std::string&)> showTooltip = [](const std::string&) {
     return Action<>();
   };
+  /// The level interstitial after the pause dialog; it always answers, with the result.
+  Hook<Action<std::string>> showLvInterstitial = [](Action<std::string> done) { done("fail"); };
+  /// The confirmation that protects a running winning streak ("Restart" or "BackHome"); where no
+  /// streak is at stake it says yes at once.
+  Hook<Action<>, Action<>, const std::string&> exitHint = [](Action<> yes, Action<>,
+                                                             const std::string&) { yes(); };
+  /// The theme and background chooser; `closed` when it has gone.
+  Hook<Action<>> openThemeAndBg = [](Action<> closed) { closed(); };
+  /// The advert banner, shown or hidden.
+  Hook<bool> showBanner = [](bool) {};
+  /// Drops the task progress counted during the level.
+  Hook<> clearLevelTasks = [] {};
+  /// The main menu.
+  Hook<> goHome = [] {};
+  /// A hell-mode challenge level is being played.
+  std::function<bool()> isHellMode = [] { return false; };
   /// The background chosen by the player, and the one to show when none is.
   std::function<int()> selectedBackground = [] { return 1; };
 };
