@@ -11,6 +11,7 @@
 #include "data/profile_test.h"
 #include "data/wallet/prop_mng.h"
 #include "framework/buttons/m_button.h"
+#include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 
 namespace {
@@ -278,6 +279,36 @@ TEST_F(BoardScene, AnEarlyLevelShowsWhyTwoEqualTilesWouldNotLink) {
   Wait(2.1);
   EXPECT_EQ(route.childCount(), 0) << "gone after two seconds";
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BoardScene, AStepUnderWayWhenTheLevelIsLostWaitsForTheRevive) {
+  levels.nCurLv = 5;
+  scene->InitLevel();
+  WaitForPlay();
+  scene->SetGameStatus(GameStatus::Lost);
+  scene->BoardStatus(GameStatus::Check);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Lost) << "a level is never both lost and playing";
+  scene->SetGameStatus(GameStatus::Playing);
+  scene->RebirthLevel(GameScene::LostType::TimeOut);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Playing) << "the held check ran";
+}
+
+TEST_F(BoardScene, AShuffleBehindADialogLeavesTheClockStopped) {
+  levels.nCurLv = 5;
+  scene->InitLevel();
+  WaitForPlay();
+  GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+  board.ClickBtnSlot(board.Cell(board.board.TileIndexes().front()));
+  Wait(1);
+  DispatcherMgr::Emit("PauseGame", true);
+  const int seconds = scene->pTimer->Time();
+  scene->pJudgeCtrl->RefreshSlot();
+  Wait(3);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Playing);
+  EXPECT_EQ(scene->pTimer->Time(), seconds);
+  DispatcherMgr::Emit("PauseGame", false);
+  Wait(2);
+  EXPECT_LT(scene->pTimer->Time(), seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
