@@ -1,5 +1,10 @@
 #include "data/wallet/prop_mng.h"
+#include "economy/star_chest/star_chest_mgr.h"
+#include "economy/tasks/task_mgr.h"
+#include "flow/results/revive_mgr.h"
+#include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
+#include "minigames/park/amusement_park_mgr.h"
 
 namespace {
 
@@ -20,13 +25,13 @@ void Global::SetUp() {
 
   // Create(pSubscription);
 
-  // Create(pStarChest);
+  Create(pStarChest);
 
   // Create(pTurntable);
 
   // Create(pSignIn);
 
-  // Create(pTask);
+  Create(pTask);
 
   // Create(pNorLevel);
 
@@ -40,15 +45,15 @@ void Global::SetUp() {
 
   // Create(pRecordMgr);
 
-  // Create(pStarMapMgr);
+  Create(pStarMapMgr);
 
-  // Create(pParkMgr);
+  Create(pParkMgr);
 
   // Create(pHeadMrg);
 
   // Create(pBattleTokenMgr);
 
-  // Create(pReviveMgr);
+  Create(pReviveMgr);
 
   pGameTotalTime = interstitialcd = DateTime::Now();
 }

@@ -10,26 +10,14 @@ class Backpack;
 class StarMap;
 class User;
 
-/// What the profile layer needs of the features to its right. They fill these in when they set
-/// up; until then a call does nothing and a question gets the answer written here.
+/// What the profile layer needs of the features to its right that it reaches neither through
+/// Global nor through the bus: hooks that their owners fill in when they set up. Until then a call
+/// does nothing and a question gets the answer written here.
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-
-  // Product analytics, which answers nothing. An event goes to product analytics only.
-  Hook<const std::string&, const Json&> track = [](const std::string&, const Json&) {};
-  Hook<const Json&> userSet = [](const Json&) {};
-  /// A prop bought, or used, with its number and count.
-  Hook<int, int, const std::string&> itemBought = [](int, int, const std::string&) {};
-  Hook<int, int> itemUsed = [](int, int) {};
-
-  // Cloud authentication.
-  Hook<> cloudSignOut = [] {};
-  Hook<const std::string&, const std::string&> cloudLogin = [](const std::string&,
-                                                               const std::string&) {};
-
   /// Each manager that reads the profile reads it again, in the order they depend on one
-  /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.
+  /// another: tasks, challenge, themes, backgrounds, star map, then Global's advert counter.
   Hook<> reloadManagers = [] {};
   /// The avatar follows the profile; runs after "Update_UserData" and "Update_Account".
   Hook<> updateHead = [] {};

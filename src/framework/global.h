@@ -92,6 +92,12 @@ inline bool IsAdventureLevel(int /*level*/) { return false; }
 
 /// `msg` is a language key, or else the text itself.
 TipDialog& CreateTipDialog(const std::string& msg, bool isTwoBtn = false, Action<bool> cBack = {});
+/// How many icons fly, and how much each is worth: gold in 1 to 10 icons, other props one each.
+struct FlyerShares {
+  int num;
+  int one;
+};
+FlyerShares FlyerSharesOf(PropID type, int tNum);
 /// Flies `tNum` of a prop from the world point `pos` to `target`, counting the labels up from
 /// `iNum`.
 void AniFlyer(AnyNode target, Vec2 pos, PropID type, int iNum, int tNum, Action<> cback = {});

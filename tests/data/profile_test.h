@@ -7,6 +7,10 @@
 #include "data/server/data_manager.h"
 #include "support/game_test.h"
 
+namespace platform {
+inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+}  // namespace platform
+
 /// A booted game with the sixteen profile models registered and nothing read yet.
 class ProfileTest : public GameTest {
  protected:

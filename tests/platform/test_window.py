@@ -25,6 +25,9 @@ class Window(unittest.TestCase):
         self.env.update(DISPLAY=self.display, XDG_DATA_HOME=str(self.folder / "share"),
                         XDG_CONFIG_HOME=str(self.folder / "config"), SDL_AUDIODRIVER="dummy",
                         ZELLORA_LOG="1")
+        # Libraries that X opens and closes by itself keep a little memory that a sanitizer cannot
+        # attribute; the other tests look for leaks.
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start_display(self):
         for number in range(90 + os.getpid() % 400, 600):

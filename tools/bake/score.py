@@ -116,10 +116,10 @@ def _voice(line):
             voice.velocity = int(value)
         elif key == "pan":
             voice.pan = float(value)
-        elif key == "rev":
+        elif key == "rev" and 0 <= int(value) < 128:
             voice.reverb = int(value)
         else:
-            raise ValueError(f"no option {key}")
+            raise ValueError(f"no option {option}")
     beats, at = Fraction(1), Fraction(0)
     for token in _expand(notes.split()):
         match = _NOTE.fullmatch(token)
@@ -127,8 +127,13 @@ def _voice(line):
             raise ValueError(f"{token} is not a note")
         if match["beats"]:
             beats = Fraction(match["beats"])
+            if beats <= 0:
+                raise ValueError(f"{token} lasts no time")
+        velocity = int(match["velocity"] or voice.velocity)
+        if not 0 < velocity < 128:
+            raise ValueError(f"{token}: a velocity is from 1 to 127")
         keys = [] if match["pitch"] == "-" else [_key(p, name == "drums") for p in match["pitch"].split("+")]
-        voice.notes.append(Note(at, beats, keys, int(match["velocity"] or voice.velocity)))
+        voice.notes.append(Note(at, beats, keys, velocity))
         at += beats
     return voice
 
@@ -153,7 +158,7 @@ def read(file):
                 raise ValueError("a voice before any [piece]")
             else:
                 pieces[-1].voices.append(_voice(line))
-        except ValueError as error:
+        except (ValueError, ZeroDivisionError) as error:
             raise BakeError(f"{file.relative_to(ROOT)}:{number}: {error}") from None
     for piece in pieces:
         lengths = {voice.beats for voice in piece.voices}

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "driver/inspect.h"
+#include "engine/core/reports.h"
 #include "engine/motion/tween_runner.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "platform/http.h"
@@ -153,6 +154,8 @@ void Driver::Run(const std::string& command, const std::string& rest, Json& answ
     Quit();
   else if (command == "look")
     Inspect::Look(answer);
+  else if (command == "board")
+    AddReport("board", answer);
   else if (command == "shot")
     Shot(rest);
   else if (command == "stats")
@@ -167,4 +170,9 @@ void Driver::AddStats(Json& answer) {
       .Set("listeners", DispatcherMgr::CountListeners())
       .Set("texture_bytes", static_cast<int64_t>(renderer_ ? renderer_->textureBytes() : 0))
       .Set("draw_calls", static_cast<int64_t>(renderer_ ? renderer_->frame().batches.size() : 0));
+}
+
+void Driver::AddReport(const std::string& name, Json& answer) {
+  const Json report = Reports::Get(name);
+  for (const auto& [field, value] : report.AsObject()) answer.Set(field, value);
 }

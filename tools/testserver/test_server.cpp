@@ -53,6 +53,8 @@ struct Refused {
 TestServer::TestServer(Options options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
   httplib::Server& server = *server_;
+  // Stopping waits for idle connections to time out.
+  server.set_keep_alive_timeout(1);
   server.Post("/connect/token", [this](const auto& request, auto& response) {
     Serve(Route::Account, response, [&] { return Login(request); });
   });

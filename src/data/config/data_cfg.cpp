@@ -41,3 +41,9 @@ void DataCfg::Init() {
   difficulty_const::Init();
   gift_const::Init();
 }
+
+void DataCfg::InitLegacy() {
+  cf_const::Init();
+  Load(cfbt_Backgrounds, "Json/cfbt_Background");
+  Load(cfbt_Themes, "Json/cfbt_Theme");
+}

@@ -29,4 +29,6 @@ struct DataCfg final {
 
   /// The constant tables and every row table, through the player's group. Once, after the group.
   static void Init();
+  /// Only what the move of an older profile reads, before the player's group is known.
+  static void InitLegacy();
 };

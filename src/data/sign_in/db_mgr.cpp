@@ -1,5 +1,6 @@
 #include "data/sign_in/db_mgr.h"
 
+#include "data/config/data_cfg.h"
 #include "data/config/user_group_mgr.h"
 #include "data/db.h"
 #include "data/models/all.h"
@@ -8,10 +9,13 @@
 #include "data/storage.h"
 #include "data/store/local_value.h"
 #include "data/wallet/prop_mng.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
+#include "services/analytics/sdk_analytics.h"
+#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -36,8 +40,21 @@ void DBMgr::Init() {
   // A token stored at all, even an empty one, shows that this device has been through here.
   if (Storage::SwitchToDataCenter() != 0 || DataCenter::Local::Has("Account.token", true))
     return InitData();
-  // No older profile is read on this device: the game's first version kept it on the server.
-  InitData();
+  // The tables that the older profile's defaults and keys rest on come first.
+  DataCfg::InitLegacy();
+  pFirestore.InitData([this](DataFirestore::FirestoreMgr::Found found) {
+    using Found = DataFirestore::FirestoreMgr::Found;
+    if (found == Found::Nothing) return InitData();
+    if (found == Found::Failed) return _InitLocalOnly();
+    pFirestore.SwitchToDataCenter();
+    bInitEnd = true;
+    Storage::SetSwitchToDataCenter(1);
+  });
+}
+
+void DBMgr::_InitLocalOnly() {
+  DataManager::I().LoadLocalData();
+  bInitEnd = true;
 }
 
 void DBMgr::InitData() {
@@ -75,7 +92,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  neighbours.cloudLogin(platform, token);
+  SdkFirebaseAuth::login(platform, token, {});
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -86,14 +103,15 @@ void DBMgr::SignIn(const std::string& platform) {
   SceneMgr::OpenWaiting(-1, 0);
   DataManager::I().HttpGet([this, platform](const std::optional<Json>& data) {
     if (!data) return _SignInFailed();
-    _bHeard = false;
+    _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
-    if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    Json params = Json::Object();
-    params.Set("LogInType", platform);
-    params.Set("Level_ID", Storage::MaxLevel() + 1);
-    params.Set("IsNew", Global::bFirstDay);
-    neighbours.track("LogIn_Finish", params);
+    if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
+    SDKAnalytics::I()
+        .Track("LogIn_Finish")
+        .Add("LogInType", platform)
+        .Add("Level_ID", Storage::MaxLevel() + 1)
+        .IsNew()
+        .Send(false);
   });
 }
 
@@ -104,7 +122,7 @@ void DBMgr::_SignInFailed() {
 }
 
 void DBMgr::LoginFinishReadData(const Json& data) {
-  _bHeard = true;
+  if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
     _Upload();
     return SceneMgr::CloseWaiting();
@@ -167,7 +185,8 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  neighbours.cloudSignOut();
+  SdkFirebaseAuth::SignOut(true);
+  pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
   manager.DelLocalDataAll();
@@ -178,8 +197,9 @@ void DBMgr::SignOut(bool clear) {
 }
 
 void DBMgr::UpdateDataAll() {
+  if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
-  Global::pProp->Init();
+  if (Global::pProp) Global::pProp->Init();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");

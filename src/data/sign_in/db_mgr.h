@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/legacy/firestore_mgr.h"
 #include "data/sign_in/authentication.h"
 #include "framework/prelude.h"
 
@@ -39,18 +40,23 @@ class DBMgr final {
 
   /// The data of the last accepted login answer; none while signed out.
   std::optional<Authentication::Data> pAuth;
+  /// The reader of the older cloud documents.
+  DataFirestore::FirestoreMgr pFirestore;
   bool bCanUseFirebase = false;
   bool bInitEnd = false;
 
  private:
   DBMgr() = default;
   void _InitFinish();
+  /// The older profile could not be read: this start plays on the device's copy and the next
+  /// one asks again.
+  void _InitLocalOnly();
   void _Upload();
   void _TakeServerCopy();
   void _SignInFailed();
 
   /// The server's copy of each store, in registration order, while the player chooses.
   std::vector<std::unique_ptr<DataCenter::AbsDataModel>> _dictServer;
-  /// Whether a listener took the last "LoginFinishReadData".
-  bool _bHeard = false;
+  /// A fetched profile waits to be handled.
+  bool _bAwaitingProfile = false;
 };

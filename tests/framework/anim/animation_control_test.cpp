@@ -16,7 +16,7 @@ constexpr const char* kClips = R"({
   "AnimationControl": {}
 })";
 
-class Clips : public GameTest {
+class ClipWrappers : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -31,7 +31,7 @@ class Clips : public GameTest {
   std::vector<std::string> heard;
 };
 
-TEST_F(Clips, AOneShotCallbackRunsOnce) {
+TEST_F(ClipWrappers, AOneShotCallbackRunsOnce) {
   control->Play("hammer", Record("once"));
   control->SetEventFrameOnce(Record("frame"));
   Wait(0.6);
@@ -40,21 +40,21 @@ TEST_F(Clips, AOneShotCallbackRunsOnce) {
   EXPECT_THAT(heard, ElementsAre("frame:hit", "once:hammer"));
 }
 
-TEST_F(Clips, AOneShotCallbackMayChainTheNextClip) {
+TEST_F(ClipWrappers, AOneShotCallbackMayChainTheNextClip) {
   control->PlayOnce("hammer",
                     [this](const std::string&) { control->PlayOnce("hammer", Record("second")); });
   Wait(1.2);
   EXPECT_THAT(heard, ElementsAre("second:hammer"));
 }
 
-TEST_F(Clips, LoopsFinishEveryLap) {
+TEST_F(ClipWrappers, LoopsFinishEveryLap) {
   control->SetEventFinish(Record("always"));
   control->PlayLoop("spin", Record("once"));
   Wait(0.95);
   EXPECT_THAT(heard, ElementsAre("once:spin", "always:spin", "always:spin", "always:spin"));
 }
 
-TEST_F(Clips, StandingOnTheLastFrameCallsNothing) {
+TEST_F(ClipWrappers, StandingOnTheLastFrameCallsNothing) {
   control->SetEventFinish(Record("always"));
   control->StopToFinish("hammer");
   Wait(0.6);
@@ -62,7 +62,7 @@ TEST_F(Clips, StandingOnTheLastFrameCallsNothing) {
   EXPECT_NEAR(control->node().anchoredPosition.y, 10, 0.01);
 }
 
-TEST_F(Clips, ParticleEffectsLastAsLongAsTheirLongestEmitter) {
+TEST_F(ClipWrappers, ParticleEffectsLastAsLongAsTheirLongestEmitter) {
   Node& effect =
       Build(R"({"Emitter": {"delay": 0.5, "lifetime": [1, 1.2], "duration": 1, "rate": 5},
                            "children": {"Loop": {"Emitter": {"loop": true}}}})");

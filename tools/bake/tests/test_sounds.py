@@ -7,6 +7,7 @@ import tempfile
 import unittest
 from fractions import Fraction
 from pathlib import Path
+from unittest import mock
 
 import audio
 import output
@@ -14,7 +15,7 @@ import score
 
 
 def read(text):
-    with tempfile.TemporaryDirectory(dir=output.ROOT) as folder:
+    with tempfile.TemporaryDirectory() as folder, mock.patch.object(score, "ROOT", Path(folder)):
         file = Path(folder) / "test.score"
         file.write_text(text)
         return score.read(file)
@@ -41,6 +42,8 @@ class Notation(unittest.TestCase):
                             ("[a] tempo=60\npiano: H4", ":2: H4 is not a pitch"),
                             ("[a] tempo=60\npiano: (C4 D4", ":2: a ( without its )"),
                             ("piano: C4", ":1: a voice before any [piece]"),
+                            ("[a] tempo=60\npiano: C4:1/0", ":2: Fraction(1, 0)"),
+                            ("[a] tempo=60\npiano: C4*200", ":2: C4*200: a velocity is from 1 to 127"),
                             ("[a] tempo=60 loop\npiano: C4:4\nharp: C4:3", "differ in length")]:
             with self.subTest(text=text), self.assertRaisesRegex(output.BakeError, re.escape(fault)):
                 read(text)

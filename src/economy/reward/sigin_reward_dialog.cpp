@@ -1,0 +1,147 @@
+#include "economy/reward/sigin_reward_dialog.h"
+
+#include "data/db.h"
+#include "data/models/user.h"
+#include "data/wallet/prop_mng.h"
+#include "economy/reward/reward_item.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/group.h"
+#include "engine/scene/register.h"
+#include "engine/scene/template.h"
+#include "engine/widgets/layout.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/buttons/m_button.h"
+#include "framework/events/dispatcher_mgr.h"
+#include "framework/global.h"
+#include "framework/loading/load_mgr.h"
+#include "framework/scenes/scene_mgr.h"
+
+namespace {
+
+bool OverBoard() { return SceneMgr::sCurSceneName.ends_with("GameScene"); }
+
+}  // namespace
+
+void SiginRewardDialog::OnCreate() {
+  DialogBase::OnCreate();
+  receiveBtn->onClick.Add(Owned(&SiginRewardDialog::_ordinary));
+}
+
+void SiginRewardDialog::Show(RewardType type, std::vector<int> iNums, std::vector<RewardRow> rows,
+                             bool isShowExeAdIcon, const std::string& s_sign) {
+  kType = type;
+  sSign = s_sign;
+  if (OverBoard()) DispatcherMgr::Emit("PauseGame", true);
+  const bool adFree = DB::User->BExeAd();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].id == PropID::ExeAd && !isShowExeAdIcon && adFree) continue;
+    rews.push_back(rows[i]);
+    nums.push_back(i < iNums.size() ? iNums[i] : 0);
+  }
+
+  bool withChest = false;
+  if (type != RewardType::None) {
+    const std::string path = "Chests/" + EnumName(type) + "Chest";
+    if (HasTemplate(path)) {
+      Node* made = LoadMgr::LoadRes(path, chestParentTran);
+      chest = made ? made->Get<Animator>() : nullptr;
+      if (chest && !sSkin.empty()) chest->SetSkin(sSkin);
+      withChest = chest.IsSet();
+    } else {
+      Log::Error("No chest " + path);
+    }
+  }
+  _itemCtl(type != RewardType::None);
+  if (!withChest) {
+    itemsTar->SetLocalPosition({0, 215});
+    return Open();
+  }
+  _openChest();
+}
+
+void SiginRewardDialog::_itemCtl(bool chestType) {
+  const int n = static_cast<int>(rews.size());
+  const int c = static_cast<int>(items1.size());
+  const bool twoLines = n > c;
+  item2HL->node().SetActive(twoLines);
+  emptyTar->SetSize({495, twoLines && chestType ? 220.0f : 151.0f});
+  // Five or six rewards look best as two even lines.
+  const bool evenLines = n == 5 || n == 6;
+  const int first = evenLines ? c - 1 : std::min(n, c);
+  for (int i = 0; i < c; ++i) {
+    items1[i]->node().SetActive(i < first);
+    if (i < first) items1[i]->Init(rews[i].id, rews[i].count, rews[i].isVipReward);
+  }
+  for (int i = 0; i < static_cast<int>(items2.size()); ++i) {
+    const int row = first + i;
+    items2[i]->node().SetActive(row < n);
+    if (row < n) items2[i]->Init(rews[row].id, rews[row].count, rews[row].isVipReward);
+  }
+  itemVL->spacing = {0, 14};
+  item1HL->spacing = item2HL->spacing = {evenLines ? 78.0f : 32.0f, 0};
+}
+
+void SiginRewardDialog::_openChest() {
+  ShowMask();
+  btnGroup->alpha = 0;
+  btnGroup->interactable = false;
+  itemsGroup->alpha = 0;
+  const bool twoLines = item2HL->node().active();
+  const float spacing = item1HL->spacing.x;
+  itemsTar->SetLocalPosition({0, 100});
+  chest->Play("open_1", Animator::Wrap::Hold);
+  chest->Queue("open_2", Animator::Wrap::Hold);
+  chest->Queue("open_3", Animator::Wrap::Loop);
+  seq = Tween::Sequence(*this)
+            .AppendInterval(1.7)
+            .AppendCallback([] { AudioMgr::I().PlaySound("giftOpen"); })
+            .Append(Tween::LocalJump(itemsTar, {0, twoLines ? 300.0f : 415.0f}, 250, 1, 0.6))
+            .Join(Tween::Value(-150, 14, 0.6, Owned([this](double v) {
+              itemVL->spacing = {0, static_cast<float>(v)};
+            })))
+            .Join(Tween::Value(-100, spacing, 0.6, Owned([this](double v) {
+              item1HL->spacing = item2HL->spacing = {static_cast<float>(v), 0};
+            })))
+            .Join(Tween::Value(0, 1, 0.6,
+                               Owned([this](double v) { btnGroup->alpha = static_cast<float>(v); }))
+                      .OnComplete(Owned([this] { btnGroup->interactable = true; })))
+            .Join(Tween::Value(
+                0, 1, 0.1, Owned([this](double v) { itemsGroup->alpha = static_cast<float>(v); })));
+}
+
+void SiginRewardDialog::_ordinary(MButton& btn) {
+  btn.SetInteractable(false);
+  _receive();
+}
+
+void SiginRewardDialog::_receive() {
+  AudioMgr::I().PlaySound("getRew");
+  for (size_t i = 0; i < rews.size(); ++i)
+    if (IsWalletRow(rews[i].id)) Global::pProp->ModifyShow(rews[i].id, nums[i]);
+  _close();
+}
+
+void SiginRewardDialog::_close() {
+  if (OverBoard()) DispatcherMgr::Emit("PauseGame", false);
+  Close(cback);
+}
+
+void Global::CreateRewardDialog(const std::string& rew, const std::string& skinName, Action<> cback,
+                                REWARD_PLACE, RewardType rType, const std::string& s_sign) {
+  try {
+    const std::string sign = s_sign.empty() ? EnumName(rType) : s_sign;
+    std::vector<RewardRow> rows = ParseRewardRows(rew);
+    std::vector<int> before = GrantRewardRows(*pProp, rows, sign);
+    auto& dialog = SceneMgr::AddTopNode<SiginRewardDialog>("Prefab/SiginRewardDialog");
+    dialog.cback = cback;
+    dialog.SetChestSkin(skinName);
+    dialog.Show(rType, std::move(before), std::move(rows), false, sign);
+  } catch (const std::exception& error) {
+    // Whatever was granted stays granted; the caller's chain goes on.
+    Log::Error(std::string("A reward failed: ") + error.what());
+    cback();
+  }
+}
+
+REGISTER_COMPONENT(SiginRewardDialog, DialogBase, receiveBtn, items1, items2, emptyTar, itemsTar,
+                   item1HL, item2HL, itemVL, btnGroup, itemsGroup, chestParentTran);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+/// The hub of the game: the next level, the current chapter, and the features the player has
+/// unlocked. Entering it runs at most one pop-up of its own.
+class MainScene final : public Component {
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  friend Reflection;
+
+  /// The whole entry; runs again when a signed-in profile replaces this one.
+  void Refresh();
+  void Gate();
+  void PlayAni();
+
+  void ClickLv(MButton& btn);
+  void ClickSet(MButton& btn);
+  void ClickHelp(MButton& btn);
+
+  Ref<Node> mask;
+  Ref<Text> lvTex;
+  Ref<Text> starNameTex;
+  Ref<Node> bottomBg;
+  Ref<Node> pigBtn;
+};
