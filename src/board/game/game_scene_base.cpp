@@ -8,6 +8,7 @@
 #include "board/hud/score_star_progress.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
+#include "board/props/prop_control.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/models/user.h"
@@ -47,6 +48,7 @@ void GameSceneBase::OnCreate() {
 void GameSceneBase::_InitMenu() {
   SetButtonShow(true);
   pMenuCtrl->Init();
+  pPropCtrl->Init();
 }
 
 void GameSceneBase::_InitTime(bool b_play) {
@@ -138,6 +140,7 @@ void GameSceneBase::_InitStatusBase(const std::string& level_in) {
 void GameSceneBase::SetButtonShow(bool show) {
   pMenuCtrl->node().SetActive(show);
   pTimer->node().SetActive(show);
+  pPropCtrl->node().SetActive(show);
 }
 
 void GameSceneBase::InitLevel() {
@@ -149,6 +152,7 @@ void GameSceneBase::ResetLevel() {
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
+  pSlotCtrl->HideLinkFail();
   NextLayer(false);
   pScore->Init();
   pCombo->Init();
@@ -264,4 +268,4 @@ void GameSceneBase::SetBannerStatus(bool b_sure) {
 }  // namespace GameScene
 
 REGISTER_COMPONENT(GameScene::GameSceneBase, Component, bgImage, pTimer, pCombo, pScore, pSlotCtrl,
-                   pJudgeCtrl, pMenuCtrl, tfGold, tfBanner, pAniBoomCtrl);
+                   pJudgeCtrl, pMenuCtrl, pPropCtrl, tfGold, tfBanner, pAniBoomCtrl);
