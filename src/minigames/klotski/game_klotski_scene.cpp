@@ -8,7 +8,7 @@
 #include "minigames/common/rules/packs.h"
 #include "minigames/klotski/klotski_slot_control.h"
 
-void GameKlotskiScene::OnStart() {
+void GameKlotskiScene::StartGame() {
   DB::AchPark->SetSumKlotski(DB::AchPark->SumKlotski() + 1);
   atlas = minigames::DrawAtlas(1, cf_const::kindNum, MMath::Source());
   SetGameStatus(GameStatus::Waiting);

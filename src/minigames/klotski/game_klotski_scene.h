@@ -14,7 +14,7 @@ class GameKlotskiScene final : public ParkGameScene {
   int Score() const override;
   void RecordBest(int score) override;
   void OnGameStatus(GameStatus status) override;
-  void OnStart() override;
+  void StartGame() override;
   void OnDestroy() override { atlas.DeleteAtlas(); }
 
  private:
