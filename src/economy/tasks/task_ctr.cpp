@@ -32,6 +32,9 @@ void TaskCtr::Init() {
 bool TaskCtr::_refresh() {
   ExternalTask::TaskMgr& tasks = *Global::pTask;
   cfgs = tasks.Get();
+  // Without a table of tasks there is nothing to show.
+  node().SetActive(!cfgs.empty());
+  if (cfgs.empty()) return false;
   double best = -1;
   for (int i = 0; i < static_cast<int>(cfgs.size()); ++i) {
     const int type = InfoAt(i).type;
@@ -57,6 +60,10 @@ void TaskCtr::Draw(int value) {
 }
 
 float TaskCtr::PlayAnim(Action<bool> cback) {
+  if (cfgs.empty()) {
+    cback(false);
+    return 0;
+  }
   ExternalTask::TaskMgr& tasks = *Global::pTask;
   const cfbt_Task row = *cfgs.at(index);
   const int v = tasks.GetTaskValue(row.type);

@@ -1,3 +1,4 @@
+#include "board/game/board_neighbours.h"
 #include "data/models/all.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "flow/results/results_test.h"
@@ -69,4 +70,17 @@ TEST_F(WinDialogs, AtAChapterEndLeadToTheMapOnlyWhenThisWinEndedIt) {
   Win();
   Wait(4);
   Tap("Adv");
+}
+
+TEST_F(WinDialogs, AreWhatTheBoardOpensThroughItsHooks) {
+  level.nCurLv = 0;
+  bool shown = false;
+  GameScene::neighbours.showSuccess(1.5, [&] { shown = true; });
+  Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("SettlementSuccDialog"));
+  Wait(3);
+  EXPECT_TRUE(shown);
+  GameScene::neighbours.openWin();
+  Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog"));
 }
