@@ -18,6 +18,7 @@
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 namespace GameResult {
@@ -66,7 +67,11 @@ void WinDialogBase::_showBtn() {
   if (btnNext->node().active()) TweenMgr::ScaleMinToMax(btnNext, 0, 1, 0.1);
 }
 
-void WinDialogBase::_Close(Action<> callback) { pDialog->Close(std::move(callback)); }
+void WinDialogBase::_Close(Action<> callback) {
+  Global::ShowLvInterstitial(
+      Owned([this, callback](const std::string&) { pDialog->Close(callback); }),
+      INTER_PLACE::Settlement);
+}
 
 void WinDialogBase::_NextLevel() {
   AudioMgr::I().ResumeMusic();
@@ -97,7 +102,8 @@ void WinDialogBase::_GoHome() {
 
 void WinDialogBase::ClickBtnGoHome(MButton& btn) {
   btn.SetInteractable(false);
-  _GoHome();
+  Global::ShowLvInterstitial(Owned([this](const std::string&) { _GoHome(); }),
+                             INTER_PLACE::Settlement);
 }
 
 void WinDialogBase::ClickBtnRestart(MButton& btn) {

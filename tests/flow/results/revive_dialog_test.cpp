@@ -65,3 +65,18 @@ TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   EXPECT_THAT(revived, IsEmpty());
   EXPECT_THAT(Dialogs(), IsEmpty());
 }
+
+TEST_F(Revive, ByAdvertAreCountedAgainstTheDayAndVanishWhenUsedUp) {
+  cf_const::failAdResurgenceNum = 1;
+  Lose(LostType::TimeOut);
+  Wait(1);
+  EXPECT_EQ(TextAt("Adv/Num/Value"), "1");
+  Tap("Adv");
+  for (int i = 0; i < 100 && revived.empty(); ++i) Wait(0.1);
+  EXPECT_THAT(revived, ElementsAre(LostType::TimeOut));
+  EXPECT_EQ(DB::Other->ReviveAdNum(), 1);
+  Wait(1);
+  Lose(LostType::TimeOut);
+  Wait(1);
+  EXPECT_EQ(TextAt("Adv/Num/Value"), "") << "none left today";
+}
