@@ -14,6 +14,7 @@
 #include "engine/scene/register.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 using ExternalTask::TaskType;
@@ -88,7 +89,7 @@ float TaskCtr::PlayAnim(Action<bool> cback) {
                       _refresh();
                       cback(true);
                     }),
-                    REWARD_PLACE{});
+                    REWARD_PLACE::AdTaskDouble);
       }));
   return 0.5f;
 }
