@@ -1,5 +1,6 @@
 #include "board/game/board_neighbours.h"
 #include "data/models/all.h"
+#include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
@@ -83,4 +84,28 @@ TEST_F(WinDialogs, AreWhatTheBoardOpensThroughItsHooks) {
   GameScene::neighbours.openWin();
   Wait(0.1);
   EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog"));
+}
+
+TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
+  Storage::SetMaxLevel(12);
+  stars = 1;
+  const int gold = Global::pProp->money();
+  Win();
+  const int mark = Storage::WinAdvGoldOpenCondition();
+  EXPECT_GE(mark, 17);
+  EXPECT_LE(mark, 19);
+  Wait(4);
+  EXPECT_EQ(TextAt("Adv/AdvLayer/Value"), "+" + std::to_string(cf_const::WinAdvGoldNum));
+  Tap("Adv");
+  for (int i = 0; i < 100 && Dialogs() != std::vector<std::string>{"SiginRewardDialog"}; ++i)
+    Wait(0.1);
+  Tap("Receive");
+  Wait(0.5);
+  EXPECT_EQ(Global::pProp->money(), gold + cf_const::WinAdvGoldNum);
+  EXPECT_EQ(level.nCurLv, 13);
+  EXPECT_EQ(resets, 1);
+
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("Adv/Word"), "Next") << "not again before the mark";
 }
