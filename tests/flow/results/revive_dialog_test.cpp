@@ -58,6 +58,9 @@ TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
   EXPECT_TRUE(Global::pTask->temValue.empty()) << "a lost level's progress is dropped";
   EXPECT_EQ(DB::AchUser->LoseNum(), 1);
+  Back();
+  Step();
+  EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
   Tap("Again");
   EXPECT_ANY_THROW(Tap("Again"));
   Wait(0.5);

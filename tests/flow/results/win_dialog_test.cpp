@@ -18,10 +18,14 @@ TEST_F(WinDialogs, RecordTheWinFillTheChestAndGoOnInTheSameScreen) {
   EXPECT_EQ(DB::AchUser->WinNum(), 1);
   EXPECT_EQ(Global::pStarMapMgr->GetStar(0), 3);
   EXPECT_ANY_THROW(Tap("Adv")) << "the way on shows once the strip has played";
+  Back();
   Wait(1.5);
   EXPECT_EQ(Global::pStarChest->Star(), 3);
   EXPECT_EQ(TextAt("Chest/Bar/Value"), "3/10");
   Wait(2.5);
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog")) << "a win goes on only by its buttons";
   Tap("Adv");
   EXPECT_ANY_THROW(Tap("Adv"));
   Wait(0.5);
