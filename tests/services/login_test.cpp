@@ -114,18 +114,19 @@ TEST_F(Login, APlatformThatSaysNoMakesNoRequest) {
 }
 
 TEST_F(Login, ShortAnswerLinesFail) {
-  for (const std::string line :
-       {"login|succ", "login|succ|google", "login|succ|google|", "nonsense"}) {
-    std::optional<bool> success;
+  ActivityStandIn::I().answers.late = true;  // only the lines below answer
+  std::optional<bool> success;
+  for (const std::string line : {"login|succ", "login|succ|google", "login|succ|google|",
+                                 "nonsense", "login|succ|google|t"}) {
+    success.reset();
     OwnServerLogin::Instance().Login(
         PlatformType::Google,
         OwnServerLogin::FinishedCallback([&](bool ok, PlatformType, std::string) { success = ok; }),
         nullptr);
     standins::Bridge::Send("LoginManager", "LoginCall", line);
     Wait(0.1);
-    EXPECT_EQ(success, false) << line;
+    EXPECT_EQ(success, line.ends_with("|t")) << line;
   }
-  Wait(3.5);
 }
 
 TEST_F(Login, AServerThatRefusesOrIsNotThereEndsInATip) {
