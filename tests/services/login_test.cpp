@@ -6,16 +6,15 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/device.h"
-#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "services/login/login_panel.h"
 #include "services/login/own_server_login.h"
+#include "services/loopback.h"
 #include "services/service_settings.h"
 #include "standins/cloud/cloud_auth_stand_in.h"
 #include "standins/login/activity_stand_in.h"
 #include "support/game_test.h"
-#include "test_server.h"
 
 using Authentication::OwnServerLogin;
 using Authentication::PlatformType;
@@ -38,17 +37,7 @@ class Login : public GameTest {
     ServiceSettings::Set("loginClientId", "zellora-test");
     ServiceSettings::Set("loginClientSecret", "test-secret");
     OwnServerLogin::Instance().openMask = [this](bool open) { masks.push_back(open); };
-    AwaitServer();
-  }
-
-  /// A server that is stopped before it began to listen would never stop, so each test waits for
-  /// it to answer once.
-  void AwaitServer() {
-    HttpRequest request;
-    request.url = server.Url("/test/heal");
-    bool answered = false;
-    Device::Get().http().Send(request, [&](const HttpResponse&) { answered = true; });
-    for (int i = 0; i < 100 && !answered; ++i) Wait(0.05);
+    AwaitListening(driver, server);
   }
 
   /// Runs a whole sign-in through the component, as the dialog starts it.
