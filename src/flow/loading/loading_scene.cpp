@@ -21,7 +21,6 @@
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
-#include "services/adverts/ad_manager.h"
 #include "services/adverts/advertising_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
@@ -90,7 +89,6 @@ void LoadingScene::OnStart() {
   AddProgressMaxE({});
   AddProgressMaxE([] {
     DataCfg::Init();
-    AdManager::I().Initialize();
     FacebookSDK::Initialize();
   });
   AddProgressMaxE(LoadNotifications);
