@@ -8,6 +8,7 @@
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
+#include "framework/global.h"
 #include "framework/language/language_manager.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
@@ -124,6 +125,8 @@ void InitSetting::ClickHelp(MButton&) {
   });
 }
 
+void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
+
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
                    pScroll, pContent, pCell, ClickMusic, ClickSound, ClickShock, ClickBtnExpand,
-                   ClickHelp);
+                   ClickHelp, ClickContact);

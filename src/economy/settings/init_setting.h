@@ -23,6 +23,7 @@ class InitSetting final : public Component {
   void ClickBtnExpand(MButton& btn);
   void ClickBtnItem(MButton& btn);
   void ClickHelp(MButton& btn);
+  void ClickContact(MButton& btn);
   void _placeList();
 
   Ref<Node> musicBtn;
