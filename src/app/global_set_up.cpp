@@ -1,6 +1,7 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
+#include "flow/results/board_link.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
@@ -54,6 +55,8 @@ void Global::SetUp() {
   // Create(pBattleTokenMgr);
 
   Create(pReviveMgr);
+
+  GameResult::LinkBoard();
 
   pGameTotalTime = interstitialcd = DateTime::Now();
 }

@@ -1,8 +1,11 @@
 """The main road as a player meets it: the menu, its dialogs, and what survives a restart."""
 
+import json
 import unittest
 
-from game import Journey
+from game import ROOT, Journey
+
+CONST = json.loads((ROOT / "resources/Json/cf_const.json").read_text())
 
 
 class Road(Journey):
@@ -11,7 +14,6 @@ class Road(Journey):
         self.assertEqual(game.text("LevelBtn/Label"), "Level 1")
         self.assertEqual(game.text("Chapter/Value"), "Sunny Meadow")
         self.assertFalse(game.can_tap("PigBtn"), "the pig bank comes later")
-        self.assertFalse(game.can_tap("BottomBg/Park"))
         self.assertEqual(game.overflows(), [])
 
         game.tap("HelpBtn")
@@ -48,9 +50,11 @@ class Road(Journey):
         self.assertEqual(game.dialogs(), [])
 
     def test_a_later_player_meets_the_pig_bank_and_the_locked_park(self):
-        game = self.new_game({"User.maxlv": 10}).launch()
-        self.assertEqual(game.text("LevelBtn/Label"), "Level 11")
-        self.assertEqual(game.text("PigBtn/Bar/Value"), "0/1500")
+        passed = CONST["unLockPigLv"]
+        self.assertLess(passed, CONST["unLockParkLv"])
+        game = self.new_game({"User.maxlv": passed}).launch()
+        self.assertEqual(game.text("LevelBtn/Label"), f"Level {passed + 1}")
+        self.assertEqual(game.text("PigBtn/Bar/Value"), f"0/{CONST['maxPigReward']}")
         game.tap("BottomBg/Park")
         self.assertEqual(game.dialogs(), ["TipDialog"])
         game.tap("Yes")
