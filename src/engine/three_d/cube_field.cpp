@@ -5,8 +5,11 @@
 #include "engine/draw/mesh.h"
 #include "engine/scene/register.h"
 
-namespace engine::three_d {
+namespace engine {
 namespace {
+
+using three_d::Ray;
+using three_d::Vec3;
 
 constexpr Vec3 kNormals[6] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
 // Two edges of each face, so that corner k is centre + (u, v) x (-1 or +1).
@@ -78,7 +81,7 @@ int CubeField::Pick(Vec2 local) const {
     const Cube& cube = cubes[i];
     if (!cube.visible || cube.scale <= 0) continue;
     const std::optional<float> t =
-        RayCube(ray, ViewPosition(cube), cube.size * cube.scale, rotation);
+        three_d::RayCube(ray, ViewPosition(cube), cube.size * cube.scale, rotation);
     if (t && *t < nearest) {
       nearest = *t;
       best = i;
@@ -91,6 +94,6 @@ std::optional<Vec2> CubeField::ScreenOf(int cube) const {
   return camera.Project(ViewPosition(cubes.at(cube)));
 }
 
-}  // namespace engine::three_d
+}  // namespace engine
 
-REGISTER_COMPONENT(engine::three_d::CubeField, engine::Graphic, lambertCut);
+REGISTER_COMPONENT(engine::CubeField, engine::Graphic, lambertCut);

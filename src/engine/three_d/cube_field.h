@@ -7,13 +7,15 @@
 #include "engine/draw/sprite.h"
 #include "engine/three_d/space.h"
 
-namespace engine::three_d {
+namespace engine {
 
 /// Textured, tinted cubes under one turning parent, drawn by projecting them on the CPU: faces
 /// that look away or that a neighbour covers are left out, and the rest are drawn far to near.
 /// The node's origin is where the parent's centre appears.
 class CubeField final : public Graphic {
  public:
+  using Vec3 = three_d::Vec3;
+
   struct Cube {
     Vec3 position;  ///< the centre, under the parent, in units
     float size = 100;
@@ -37,8 +39,8 @@ class CubeField final : public Graphic {
   void Draw(Mesh& mesh, const Rect& rect) override;
 
   std::vector<Cube> cubes;
-  Mat3 rotation;
-  Camera camera;
+  three_d::Mat3 rotation;
+  three_d::Camera camera;
   /// How dark a face turned fully away from the light becomes, from 0 to 1.
   float lambertCut = 0.3f;
 
@@ -46,4 +48,4 @@ class CubeField final : public Graphic {
   int facesDrawn = 0;
 };
 
-}  // namespace engine::three_d
+}  // namespace engine

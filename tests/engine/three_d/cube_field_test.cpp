@@ -41,7 +41,7 @@ class CubeFieldTest : public testing::Test {
     field.Draw(mesh, {});
     return field.FacesDrawn();
   }
-  CubeField field;
+  engine::CubeField field;
 };
 
 TEST_F(CubeFieldTest, OnlyFacesTowardTheEyeAndNotCoveredAreDrawn) {
