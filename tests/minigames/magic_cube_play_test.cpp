@@ -1,14 +1,12 @@
 // The cube game from its entry: the block turns under a drag, taps on three matching cubes
 // remove them for 6 points, and quitting pays once and leads home.
 
-#include <fmt/core.h>
-
 #include <map>
 
-#include "engine/scene/stage.h"
 #include "engine/three_d/cube_field.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/park/park_game_entry_dialog.h"
+#include "minigames/park_input.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,11 +15,7 @@ using engine::CubeField;
 
 class MagicCubePlay : public GameTest {
  protected:
-  void Send(const std::string& command, Vec2 world) {
-    const Vec2 pixel = Stage::Get().worldToPixels() * world;
-    const Json answer = driver.Execute(fmt::format("{} {} {}", command, pixel.x, pixel.y));
-    ASSERT_TRUE(answer["ok"].AsBool()) << answer.Dump();
-  }
+  void Send(const std::string& command, Vec2 world) { SendAt(driver, command, world); }
   /// A drag across the block by `by`, in steps.
   void Drag(Vec2 by) {
     const Vec2 start = Field().node().worldPosition() - by * 0.5f;

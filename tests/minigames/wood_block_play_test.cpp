@@ -1,24 +1,18 @@
 // The wood-block game through the real input: a shape dragged from the tray lands on the board,
 // and quitting ends in the game's own end dialog, which pays a tenth of the score once.
 
-#include <fmt/core.h>
-
 #include "data/wallet/prop_mng.h"
 #include "engine/draw/graphic.h"
-#include "engine/scene/stage.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/park_input.h"
 #include "support/game_test.h"
 
 namespace {
 
 class WoodBlockPlay : public GameTest {
  protected:
-  void Send(const std::string& command, Vec2 world) {
-    const Vec2 pixel = Stage::Get().worldToPixels() * world;
-    const Json answer = driver.Execute(fmt::format("{} {} {}", command, pixel.x, pixel.y));
-    ASSERT_TRUE(answer["ok"].AsBool()) << answer.Dump();
-  }
+  void Send(const std::string& command, Vec2 world) { SendAt(driver, command, world); }
   Node& At(const std::string& path) { return SceneMgr::objCurScene->At(path); }
   int Filled() {
     int filled = 0;

@@ -71,19 +71,11 @@ void SettlementWoodBlockDialog::ClickReceive(MButton& btn) {
 
 void SettlementWoodBlockDialog::ClickAd(MButton& btn) {
   if (bLeaving) return;
-  btn.SetInteractable(false);
-  if (receiveBtn) receiveBtn->SetInteractable(false);
-  ParkAdverts::Rewarded("AdMiniGameBoxDouble", Owned([this, &btn](const std::string& answer) {
-                          if (answer != "succ") {
-                            btn.SetInteractable(true);
-                            if (receiveBtn) receiveBtn->SetInteractable(true);
-                            if (answer == "fail") Global::CreateTipDialog("Language68");
-                            return;
-                          }
-                          Sound("getRew");
-                          Global::pProp->Modify(PropID::Money, money, true, "Minigame");
-                          _jump();
-                        }));
+  ParkAdverts::DoubleByAdvert(*this, btn, receiveBtn ? &*receiveBtn : nullptr, Owned([this] {
+    Sound("getRew");
+    Global::pProp->Modify(PropID::Money, money, true, "Minigame");
+    _jump();
+  }));
 }
 
 void SettlementWoodBlockDialog::_jump() {
