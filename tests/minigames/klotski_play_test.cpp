@@ -60,7 +60,6 @@ TEST_F(KlotskiPlay, ADraggedTileWalksIntoTheFreeCellAndALostReleaseIsKept) {
   EXPECT_LT(
       std::hypot(tile->node().worldPosition().x - gap.x, tile->node().worldPosition().y - gap.y),
       1.0f);
-  driver.Shot("/tmp/klotski.png");
 
   // Held while the quit dialog opens, released beneath it.
   auto [next, gap2] = TileBesideTheGap();

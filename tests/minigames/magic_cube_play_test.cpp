@@ -61,7 +61,6 @@ TEST_F(MagicCubePlay, TurnsTakesTriplesAndPaysOnce) {
   Tap("Free");
   Wait(2);
   ASSERT_EQ(SceneMgr::sCurSceneName, "GameMagicCubeScene");
-  driver.Shot("/tmp/cube_start.png");
 
   const float before = Field().rotation.m[0];
   Drag({300, 100});
@@ -78,7 +77,6 @@ TEST_F(MagicCubePlay, TurnsTakesTriplesAndPaysOnce) {
     Drag(round % 2 == 0 ? Vec2(450, 0) : Vec2(0, 450));
   }
   EXPECT_GT(triples, 0);
-  driver.Shot("/tmp/cube_play.png");
   EXPECT_EQ(TextAt("Top/Score/Value"), std::to_string(6 * triples));
 
   Tap("Top/Close");

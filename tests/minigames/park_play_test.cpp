@@ -57,7 +57,6 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   Wait(1.5);
   ASSERT_EQ(SceneMgr::sCurSceneName, "GameFindSameScene");
   EXPECT_EQ(DB::User->Physical(), energy - 1);
-  driver.Shot("/tmp/park_findsame.png");
 
   ASSERT_TRUE(TapPair());
   Wait(1.5);
@@ -70,7 +69,6 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   Wait(0.5);
   EXPECT_THAT(Dialogs(), testing::Contains("ParkGameRewardDialog"));
   EXPECT_EQ(Global::pProp->money(), gold + 4) << "paid when the result shows";
-  driver.Shot("/tmp/park_result.png");
   Back();
   Wait(0.5);
   EXPECT_FALSE(SceneMgr::objCurScene->At("Top/Close").Require<MButton>().interactable())
@@ -83,7 +81,6 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   EXPECT_EQ(Global::pProp->money(), gold + 4);
   EXPECT_EQ(Tweens() - static_cast<int>(Tween::WithId("ResurgenceTimer").size()), tweens)
       << "the game's tweens went with it; only the energy's refill countdown is new";
-  driver.Shot("/tmp/park_back.png");
 
   // A second game in the same run, played to the clock's end.
   Tap("FindSame/Start");

@@ -30,7 +30,6 @@ TEST_F(WoodBlockPlay, ADraggedShapeLandsAndAQuitPaysATenthOnce) {
   Wait(1.5);
   ASSERT_EQ(SceneMgr::sCurSceneName, "GameWoodBlockScene");
   Wait(0.5);
-  driver.Shot("/tmp/wood_start.png");
 
   // The finger goes to the board's middle, 200 below where the shape should land.
   const Vec2 tray = At("Tray/Slot0").worldPosition();
@@ -44,7 +43,6 @@ TEST_F(WoodBlockPlay, ADraggedShapeLandsAndAQuitPaysATenthOnce) {
   Send("up", target);
   Wait(0.5);
   EXPECT_GT(Filled(), 0);
-  driver.Shot("/tmp/wood_placed.png");
 
   const int gold = Global::pProp->money();
   Tap("Top/Close");
@@ -53,7 +51,6 @@ TEST_F(WoodBlockPlay, ADraggedShapeLandsAndAQuitPaysATenthOnce) {
   Wait(0.8);
   EXPECT_THAT(Dialogs(), testing::Contains("SettlementWoodBlockDialog"));
   EXPECT_EQ(Global::pProp->money(), gold + Filled() / 10);
-  driver.Shot("/tmp/wood_end.png");
   Back();
   Wait(0.5);
   Tap("Claim");
