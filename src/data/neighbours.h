@@ -10,17 +10,16 @@ class Backpack;
 class StarMap;
 class User;
 
-/// What the profile layer needs of the features to its right that are reached neither through
-/// Global nor through the bus. They fill these in when they set up; until then a call does
-/// nothing and a question gets the answer written here.
+/// What the profile layer needs of the features to its right that it reaches neither through
+/// Global nor through the bus: hooks that their owners fill in when they set up. Until then a call
+/// does nothing and a question gets the answer written here.
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-
-  /// Each manager that reads the profile reads it again, in the order they depend on one
-  /// another: audio, tasks, challenge, themes, backgrounds, star map, advert counters.
+  /// The managers that read the profile read it again, in this order: tasks, challenge, themes,
+  /// backgrounds, star map.
   Hook<> reloadManagers = [] {};
-  /// The avatar follows the profile; runs after "Update_UserData" and "Update_Account".
+  /// The avatar manager follows the profile; after "Update_UserData" and "Update_Account".
   Hook<> updateHead = [] {};
   /// The number of levels on the star map, whose table loads before the profile.
   std::function<int()> starMapLevelCount = [] { return 0; };

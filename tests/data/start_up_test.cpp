@@ -1,6 +1,7 @@
 #include "data/profile_test.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/storage.h"
+#include "framework/scenes/scene_mgr.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "test_server.h"
@@ -121,4 +122,26 @@ TEST_F(StartUp, AnAccountOfAnotherDeviceSignsOutAndSaysSo) {
   EXPECT_FALSE(DataManager::I().bLogined);
   Wait(0.5);
   EXPECT_THAT(Dialogs(), testing::ElementsAre("TipDialog"));
+}
+
+TEST_F(StartUp, ASignInThatCannotBeUsedLeavesThePlayerSignedOut) {
+  DBMgr::I().Init();
+  std::optional<Authentication::ServerInfo> answer =
+      FromJson<Authentication::ServerInfo>(Json::Parse(R"({"code": 1, "data": {"token": "t"}})"));
+  DBMgr::I().LoginFinish(Authentication::PlatformType::Facebook, 1, answer, "");
+  EXPECT_FALSE(DataManager::I().bLogined) << "an answer without the user's record";
+  EXPECT_EQ(Storage::LoginPlatform(), "facebook");
+  EXPECT_EQ(server.Requests(Route::Data), 0);
+
+  const std::string token = server.IssueToken("u2");
+  server.SetProfile("u2", Json::Parse(R"({"User": {"maxlv": "nine"}})"));
+  answer->data = FromJson<Authentication::Data>(
+      Json::Parse(fmt::format(R"({{"token": "{}", "user": {{"UserId": "u2"}}}})", token)));
+  DBMgr::I().LoginFinish(Authentication::PlatformType::Google, 1, answer, "");
+  EXPECT_TRUE(DataManager::I().bLogined);
+  Wait(1);
+  EXPECT_FALSE(DataManager::I().bLogined) << "a profile that does not read fails the sign-in";
+  EXPECT_EQ(DB::User->Maxlv(), 0);
+  EXPECT_FALSE(SceneMgr::pWaiting);
+  EXPECT_EQ(TextAt("Message"), "We couldn't sign you in. Please try again later.");
 }

@@ -16,7 +16,7 @@ constexpr const char* kChest = R"({
   "children": {"Lid": {}}
 })";
 
-class Clips : public GameTest {
+class Animators : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -32,7 +32,7 @@ class Clips : public GameTest {
 
 }  // namespace
 
-TEST_F(Clips, PlayTheirEventsInOrderAndQueueTheNext) {
+TEST_F(Animators, PlayTheirEventsInOrderAndQueueTheNext) {
   animator->Play("open");
   animator->Queue("shine", Animator::Wrap::Once);
   Wait(0.8);
@@ -41,7 +41,7 @@ TEST_F(Clips, PlayTheirEventsInOrderAndQueueTheNext) {
   EXPECT_FLOAT_EQ(animator->node().At("Lid").rotation, -40);
 }
 
-TEST_F(Clips, FinishEvenWhenHiddenPausedOrMissing) {
+TEST_F(Animators, FinishEvenWhenHiddenPausedOrMissing) {
   animator->node().SetActive(false);
   animator->Play("open");
   const std::vector<Tween> paused = Tween::PauseAll();
@@ -56,7 +56,7 @@ TEST_F(Clips, FinishEvenWhenHiddenPausedOrMissing) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no clip fly away")));
 }
 
-TEST_F(Clips, ALoopFinishesEachLapUntilStopped) {
+TEST_F(Animators, ALoopFinishesEachLapUntilStopped) {
   animator->Play("shine");
   Wait(0.5);
   EXPECT_EQ(std::count(events.begin(), events.end(), "finish shine"), 2);

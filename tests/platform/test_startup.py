@@ -2,6 +2,7 @@
 
 import fcntl
 import hashlib
+import json
 import os
 import shutil
 import subprocess
@@ -28,9 +29,6 @@ class Start(unittest.TestCase):
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         self.env.update(XDG_DATA_HOME=str(self.folder / "share"), XDG_CONFIG_HOME=str(self.folder / "config"),
                         SDL_AUDIODRIVER="dummy")
-        # The display drivers keep memory to the end that a sanitizer cannot attribute; the unit tests
-        # look for leaks.
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start(self, *options, game=GAME, display="offscreen"):
         env = dict(self.env)
@@ -79,6 +77,16 @@ class Start(unittest.TestCase):
             before = snapshot(self.data)
             self.assertRefused(self.start(), "already running", str(self.data))
         self.assertEqual(snapshot(self.data), before)
+
+    def test_with_a_damaged_profile(self):
+        self.data.mkdir()
+        (self.data / "preferences.db").write_bytes(b"half of a profile")
+        driver = subprocess.run([BIN / "zellora_driver", "--data-dir", self.data], env=self.env, text=True,
+                                input="launch\nwait 1\nlook\nquit\n", capture_output=True, timeout=60)
+        look = json.loads(driver.stdout.splitlines()[2])
+        self.assertIn("TipDialog", look["dialogs"])
+        self.assertTrue(any("damaged" in text["text"] for text in look["texts"]), look["texts"])
+        self.assertEqual((self.data / "preferences.db.damaged-1").read_bytes(), b"half of a profile")
 
     def test_with_an_unknown_option(self):
         self.assertRefused(self.start("--fast"), "--fast")

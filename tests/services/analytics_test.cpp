@@ -1,5 +1,7 @@
+#include "data/config/cfbt_records.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
+#include "platform/facts.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
 #include "standins/bridge/bridge.h"
@@ -122,4 +124,31 @@ TEST_F(AnalyticsFacades, OncePerInstallationAndFirstLaunchSource) {
   EXPECT_THAT(Sent(kProduct, "userSet"), IsEmpty());
   listener.OnConversionDataSuccess(R"({"is_first_launch":true,"media_source":"video"})");
   EXPECT_THAT(Sent(kProduct, "userSet"), ElementsAre(R"( {"Source":"video"})"));
+}
+
+TEST_F(AnalyticsFacades, APurchaseReachesTheSocialLogWithItsProduct) {
+  Boot();
+  cfbt_Stores row;
+  row.id = "gold_pack_1|Stores";
+  row.price = "$0.99";
+  SDKAppsFlyer::I().Purchase("Gold", {"US$0.99", 0.99, "USD", "T-1"}, row);
+  EXPECT_THAT(Sent(kSocial, "logPurchase"),
+              ElementsAre(R"(0.99 {"mygame_revenue":"US$0.99","mygame_receipt_id":"T-1",)"
+                          R"("mygame_price":"$0.99","mygame_packagename":"gold_pack_1",)"
+                          R"("mygame_purchased_item":"Gold"})"));
+  EXPECT_EQ(standins::Bridge::CallsOf(kSocial, "logPurchase")[0].args[1],
+            standins::BridgeValue("USD"));
+}
+
+TEST_F(AnalyticsFacades, EachLaunchSetsThePlayersProperties) {
+  Boot();
+  Build(R"({"InitBaseData": {}})");
+  Step();
+  EXPECT_THAT(Sent(kProduct, "identify"), ElementsAre(Facts::DeviceId()));
+  const std::vector<std::string> once = Sent(kProduct, "userSetOnce");
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_THAT(once[0], testing::HasSubstr(R"("LoginTime":"2027-01-04T10:00:00")"));
+  EXPECT_THAT(once[0], testing::HasSubstr(R"("GameVersion":")" + Facts::Version()));
+  EXPECT_THAT(Sent(kProduct, "userAdd"), ElementsAre(R"( {"OpenNum":1})"));
+  EXPECT_THAT(Sent(kProduct, "timeEvent"), ElementsAre("Start_Begin_Game"));
 }

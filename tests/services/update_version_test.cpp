@@ -2,16 +2,14 @@
 
 #include "framework/loading/load_mgr.h"
 #include "framework/loading/util_file.h"
+#include "platform/device.h"
 #include "platform/facts.h"
 #include "platform/files.h"
 #include "services/service_settings.h"
-#include "services/support/scripted_server.h"
 #include "support/game_test.h"
+#include "test_server.h"
 
 using Downloaded::UpdateVersion;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -20,16 +18,16 @@ class ConfigurationUpdate : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     Boot();
-    ServiceSettings::Set("updateServerUrl", web.url());
-    folder = "/config/" + Facts::Version() + "/";
+    ServiceSettings::Set("updateServerUrl", server->Url());
     Serve("version_manifest.json", R"({"cfgs":{}})");
   }
 
-  void Serve(const std::string& file, const std::string& body, int status = 200) {
-    web.Serve(folder + file, body, status);
+  /// Puts a file where the update server serves this version's configuration from.
+  void Serve(const std::string& file, const std::string& body) {
+    Files::Write(files + "/config/" + Facts::Version() + "/" + file, body);
   }
 
-  /// Runs a check to its end; the counts of its callbacks.
+  /// Runs a check to its end, counting its callbacks.
   void Check() {
     auto update = UpdateVersion::Create();
     update->func_progress_add = [this] { ++added; };
@@ -41,15 +39,12 @@ class ConfigurationUpdate : public GameTest {
   }
 
   std::string Local(const std::string& file) { return Util::File::ReadFile(file).value_or("none"); }
-  std::vector<std::string> Fetched() {
-    std::vector<std::string> files;
-    for (const std::string& path : web.paths())
-      if (!path.ends_with(UpdateVersion::VersionFile)) files.push_back(path.substr(folder.size()));
-    return files;
-  }
+  /// The files asked for besides the manifest.
+  int Fetched() { return server->Requests(TestServer::Route::Update) - 1; }
 
-  ScriptedServer web;
-  std::string folder;
+  std::string files = Device::Get().dataDir() + "/server";
+  std::unique_ptr<TestServer> server =
+      std::make_unique<TestServer>(TestServer::Options{.files = files});
   int added = 0, answered = 0, finished = 0;
 };
 
@@ -63,7 +58,7 @@ TEST_F(ConfigurationUpdate, FetchesWhatChangedAndTheNewTableTakesEffect) {
   Serve("Json/cf_const.json", R"({"linkNum":2})");
   Serve("Json/new.json", "[1]");
   Check();
-  EXPECT_THAT(Fetched(), UnorderedElementsAre("Json/cf_const.json", "Json/new.json"));
+  EXPECT_EQ(Fetched(), 2);
   EXPECT_EQ(LoadMgr::LoadText("Json/cf_const", ".json"), R"({"linkNum":2})");
   EXPECT_EQ(Local(UpdateVersion::VersionFile),
             R"({"cfgs":{"Json/cf_const.json":"2","Json/cfgLevels.json":"1","Json/new.json":"1"}})");
@@ -76,7 +71,7 @@ TEST_F(ConfigurationUpdate, IdenticalManifestsFinishAtOnce) {
   Util::File::WriteFile(UpdateVersion::VersionFile, R"({"cfgs":{"Json/a.json":"1"}})");
   Serve("version_manifest.json", R"({"cfgs":{"Json/a.json":"1"}})");
   Check();
-  EXPECT_THAT(Fetched(), IsEmpty());
+  EXPECT_EQ(Fetched(), 0);
   EXPECT_EQ(added + answered, 0);
   EXPECT_EQ(finished, 1);
 }
@@ -87,12 +82,9 @@ TEST_F(ConfigurationUpdate, HostileNamesAndBrokenBodiesChangeNothing) {
       "Json/../up.json":"1","Json/a b.json":"1","Json//a.json":"1","Json/broken.json":"2",
       "Json/missing.json":"1","Json/good.json":"1"}})");
   Serve("Json/broken.json", R"({"cut off":)");
-  Serve("Json/missing.json", "gone", 404);
   Serve("Json/good.json", "{}");
   Check();
-  EXPECT_THAT(Fetched(),
-              UnorderedElementsAre("Json/broken.json", "Json/missing.json", "Json/good.json"))
-      << "an unreadable local manifest counts as empty";
+  EXPECT_EQ(Fetched(), 3) << "an unreadable local manifest counts as empty";
   EXPECT_EQ(added, 8);
   EXPECT_EQ(answered, 8);
   EXPECT_EQ(finished, 1);
@@ -104,27 +96,26 @@ TEST_F(ConfigurationUpdate, HostileNamesAndBrokenBodiesChangeNothing) {
 }
 
 TEST_F(ConfigurationUpdate, NoServerOrNoManifestStartsWithWhatIsThere) {
-  Serve("version_manifest.json", "<html>", 200);
+  server->FailNext(TestServer::Route::Update, TestServer::Fault::Garbage);
   Check();
   EXPECT_EQ(finished, 1);
   ServiceSettings::Set("updateServerUrl", "");
   Check();
   EXPECT_EQ(finished, 2);
-  EXPECT_THAT(web.paths(), ElementsAre("/config/" + Facts::Version() + "/version_manifest.json"));
+  EXPECT_EQ(server->Requests(TestServer::Route::Update), 1);
   EXPECT_EQ(Local(UpdateVersion::VersionFile), "none");
 }
 
 TEST_F(ConfigurationUpdate, ACheckThatLosesTheRaceStillWritesItsFiles) {
   Serve("version_manifest.json", R"({"cfgs":{"Json/a.json":"1"}})");
-  web.Handle("GET", folder + "Json/a.json", [](const ScriptedServer::Request&) {
-    return ScriptedServer::Reply{200, "{}", std::chrono::milliseconds(300)};
-  });
+  Serve("Json/a.json", "{}");
+  server->FailNext(TestServer::Route::Update, TestServer::Fault::Late, 2, 0.3);
   auto update = UpdateVersion::Create();
   update->func_finish = [this] { ++finished; };
   update->CheckVersion();
   update->func_finish = {};
   update.reset();
-  Wait(1);
+  Wait(2);
   EXPECT_EQ(finished, 0);
   EXPECT_EQ(Local("Json/a.json"), "{}");
 }

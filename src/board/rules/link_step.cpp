@@ -38,17 +38,28 @@ Removal RemovePair(Board& board, int a, int b, Random& random) {
   return removal;
 }
 
+bool CountStep(LinkCounters& counters, const StepRules& rules, int struck_pairs,
+               std::vector<Side>& order, Random& random) {
+  for (int i = 0; i < struck_pairs; ++i) counters.ModifyEliminateCount(rules.link_num);
+  const bool slides = counters.CountLink(rules.link_num, rules.nomove_num, rules.sides);
+  if (slides) Shuffle(order, random);
+  return slides;
+}
+
+std::vector<int> RefillStep(Board& board, LinkCounters& counters, const StepRules& rules,
+                            const RefillOrder& refill, Random& random) {
+  std::vector<int> filled =
+      Refill(board, refill.atlas_kinds, refill.max_kinds, rules.link_num, random);
+  counters.nResidueNum += static_cast<int>(filled.size());
+  return filled;
+}
+
 AfterLink StepAfterLink(Board& board, LinkCounters& counters, const StepRules& rules,
                         int struck_pairs, const RefillOrder* refill, std::vector<Side>& order,
                         Random& random) {
-  for (int i = 0; i < struck_pairs; ++i) counters.ModifyEliminateCount(rules.link_num);
   AfterLink after;
-  after.slides = counters.CountLink(rules.link_num, rules.nomove_num, rules.sides);
-  if (after.slides) Shuffle(order, random);
-  if (refill) {
-    after.refilled = Refill(board, refill->atlas_kinds, refill->max_kinds, rules.link_num, random);
-    counters.nResidueNum += static_cast<int>(after.refilled.size());
-  }
+  after.slides = CountStep(counters, rules, struck_pairs, order, random);
+  if (refill) after.refilled = RefillStep(board, counters, rules, *refill, random);
   if (after.slides) after.slid = Slide(board, order, rules.sides);
   return after;
 }

@@ -50,9 +50,17 @@ struct AfterLink {
   std::vector<Move> slid;
 };
 
-/// Counts the link (and the pairs its hammers struck), refills when one is due, and slides the
-/// tiles once the move allowance is spent. `order` holds the four sides; it is shuffled for each
-/// sliding link and kept until the next.
+/// The step in its three phases, for a caller that shows each before the next. First the link
+/// (and the pairs its hammers struck) is counted: true when the tiles slide after it, and then
+/// `order`, the four sides, is shuffled; it keeps that order until the next sliding link.
+bool CountStep(LinkCounters& counters, const StepRules& rules, int struck_pairs,
+               std::vector<Side>& order, Random& random);
+/// Then a refill that is due; the new tiles count toward the tiles left.
+std::vector<int> RefillStep(Board& board, LinkCounters& counters, const StepRules& rules,
+                            const RefillOrder& refill, Random& random);
+// Last, when it slides, `Slide(board, order, rules.sides)`.
+
+/// The three phases at once.
 AfterLink StepAfterLink(Board& board, LinkCounters& counters, const StepRules& rules,
                         int struck_pairs, const RefillOrder* refill, std::vector<Side>& order,
                         Random& random);

@@ -91,6 +91,8 @@ class FirestoreMgr final {
   /// any read failed. At once, with true, while cloud reads are off.
   void ReadOnlineData(std::function<void(bool)> callback);
   void ReadDocOne(const std::string& table, DocAnswer callback, bool b_counter);
+  /// A legacy document's JSON form; it must exist.
+  Json Document(const std::string& name) const { return Find(name)->ToJson(); }
   template <class T>
   DBAssemble<T>& GetDB(const std::string& name) {
     return static_cast<DBAssemble<T>&>(*Find(name));

@@ -9,6 +9,7 @@
 #include "data/storage.h"
 #include "data/store/local_value.h"
 #include "data/wallet/prop_mng.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
@@ -102,9 +103,9 @@ void DBMgr::SignIn(const std::string& platform) {
   SceneMgr::OpenWaiting(-1, 0);
   DataManager::I().HttpGet([this, platform](const std::optional<Json>& data) {
     if (!data) return _SignInFailed();
-    _bHeard = false;
+    _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
-    if (!_bHeard) LoginFinishReadData(*data);  // no screen listens: the overlay must close
+    if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
     SDKAnalytics::I()
         .Track("LogIn_Finish")
         .Add("LogInType", platform)
@@ -121,18 +122,19 @@ void DBMgr::_SignInFailed() {
 }
 
 void DBMgr::LoginFinishReadData(const Json& data) {
-  _bHeard = true;
+  if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
-    _Upload();
-    return SceneMgr::CloseWaiting();
+    SceneMgr::CloseWaiting();
+    return _Upload();
   }
   // Every store must read before any is taken, or the device would keep a mixture.
   auto models = DataManager::I().ParseRemote(data);
   if (!models) return _SignInFailed();
   _dictServer = std::move(*models);
   if (DB::User->Maxlv() == 0) {
-    _TakeServerCopy();
-    return SceneMgr::CloseWaiting();
+    // Closed first, so that no manager's trouble in the refresh can keep the player behind it.
+    SceneMgr::CloseWaiting();
+    return _TakeServerCopy();
   }
   const auto& stores = DataManager::I().dictCls();
   const auto server = [&](const char* name) -> DataCenter::AbsDataModel& {
@@ -196,8 +198,10 @@ void DBMgr::SignOut(bool clear) {
 }
 
 void DBMgr::UpdateDataAll() {
+  if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
-  Global::pProp->Init();
+  if (Global::pProp) Global::pProp->Init();
+  Global::SetRemoveAdPeddleNum();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");

@@ -57,6 +57,6 @@ class DBMgr final {
 
   /// The server's copy of each store, in registration order, while the player chooses.
   std::vector<std::unique_ptr<DataCenter::AbsDataModel>> _dictServer;
-  /// Whether a listener took the last "LoginFinishReadData".
-  bool _bHeard = false;
+  /// A fetched profile waits to be handled.
+  bool _bAwaitingProfile = false;
 };

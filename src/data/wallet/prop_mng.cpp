@@ -23,29 +23,17 @@ int PropMng::Modify(PropID id, int n_value, bool b_update, const std::string& s_
   SDKAnalytics& analytics = SDKAnalytics::I();
   analytics.Track("").Add(name + "Num", now).UserSet();
   if (n_value == 0) return old;
-  if (id == PropID::Money) {
+  if (id == PropID::Money)
     analytics.Track(n_value > 0 ? "Get_Coins" : "Use_Coins")
         .Add("CoinNum", std::abs(n_value))
         .Add("Type", s_sign)
         .IsNew()
         .Add("Level_ID", DB::User->Maxlv())
         .Send(false);
-  } else if (n_value > 0) {
-    analytics.Track("Item_Buy")
-        .Add("ItemNum", n_value)
-        .Add("ItemType", name)
-        .Add("Type", s_sign)
-        .IsNew()
-        .RecordLevel()
-        .Send(true);
-  } else {
-    analytics.Track("Item_Use")
-        .Add("ItemNum", -n_value)
-        .Add("ItemType", name)
-        .IsNew()
-        .RecordLevel()
-        .Send(false);
-  }
+  else if (n_value > 0)
+    analytics.TrackItemBuy(id, n_value, s_sign);
+  else
+    analytics.TrackItemUser(id, -n_value);
   return old;
 }
 

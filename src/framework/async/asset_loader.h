@@ -7,7 +7,7 @@
 #include "framework/prelude.h"
 
 /// A sprite that arrives on a later frame. The handle is valid from the request until Release.
-class AssetHandle {
+class AssetHandle final {
  public:
   bool IsValid() const { return state_ && !state_->released; }
   bool IsDone() const { return state_ && state_->done; }

@@ -16,7 +16,7 @@ struct StructCounterOne {
 /// Named latches that join asynchronous pieces of work: Create, then Add for every piece started
 /// and Del for every piece done. An empty key given to Create makes a new key ("1", "2", ...);
 /// given to the other operations it names the newest of those. Unknown keys are ignored.
-class CounterMgr {
+class CounterMgr final {
  public:
   /// Resets the key's latch, or makes one. Returns the key.
   static std::string Create(Action<> func, const std::string& key = "", bool destroy = true);

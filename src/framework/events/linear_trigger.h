@@ -5,7 +5,7 @@
 #include "framework/prelude.h"
 
 /// A chain of steps that run one at a time: each step calls Next when its work is over.
-class LinearTriggerOne {
+class LinearTriggerOne final {
  public:
   LinearTriggerOne& Push(Action<> func);
   LinearTriggerOne& Prepend(Action<> func);
@@ -27,7 +27,7 @@ class LinearTriggerOne {
 /// Named chains. An empty key given to Create makes a new key ("1", "2", ...); given to the other
 /// operations it names the newest of those. Unknown keys are ignored; nothing is cleared on a
 /// screen change.
-class LinearTrigger {
+class LinearTrigger final {
  public:
   /// Reuses the key's chain, emptied but with its cursor kept: an owner that starts over calls
   /// Init. The chain lives until Clear.

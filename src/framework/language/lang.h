@@ -11,7 +11,7 @@ class LangTag;
 /// The older table of texts by number ("Json/cf_lang", packaged only), which knows English and
 /// Chinese, and texts that carry their translations inline: "English=Hi|Chinese=你好". It follows
 /// the language that LanguageManager sets.
-class Lang {
+class Lang final {
  public:
   static DeviceLanguage L() { return l; }
   /// Either Chinese variant gives Chinese; everything else, Chinese itself too, English. Refreshes

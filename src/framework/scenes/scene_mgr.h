@@ -44,18 +44,25 @@ class SceneMgr {
                            Action<> callback = {});
   static bool IsSwitching() { return fade.IsActive(); }
 
+  /// A template is laid out in its parent's space, so no world position is kept: the flag is
+  /// there for callers that state it.
   template <class T>
-  static T& AddNode(const std::string& sFile, const Ref<Node>& parent = nullptr) {
+  static T& AddNode(const std::string& sFile, const Ref<Node>& parent = nullptr,
+                    [[maybe_unused]] bool worldPositionStays = false) {
     return OpenDialog(sFile, parent ? *parent : *tfMainRoot).Require<T>();
   }
   template <class T>
-  static T& AddTopNode(const std::string& sFile) {
-    return AddNode<T>(sFile, tfTopRoot);
+  static T& AddNode(const std::string& sFile, bool worldPositionStays) {
+    return AddNode<T>(sFile, nullptr, worldPositionStays);
+  }
+  template <class T>
+  static T& AddTopNode(const std::string& sFile, bool worldPositionStays = false) {
+    return AddNode<T>(sFile, tfTopRoot, worldPositionStays);
   }
   /// As a child of the screen, with which it is destroyed.
   template <class T>
-  static T& AddSceneNode(const std::string& sFile) {
-    return AddNode<T>(sFile, IsSwitching() ? objNextScene : objCurScene);
+  static T& AddSceneNode(const std::string& sFile, bool worldPositionStays = false) {
+    return AddNode<T>(sFile, IsSwitching() ? objNextScene : objCurScene, worldPositionStays);
   }
   /// Opens on a later frame, behind the busy overlay. `cBack` does not run when that fails.
   static void AddNode(const std::string& sFile, Action<Node&> cBack,

@@ -16,7 +16,7 @@
 /// entry outside its list or a value of the wrong kind throws from Save; what was applied before
 /// stays, and the queue stays too. A missing last field is skipped.
 template <class T>
-class DataBufferPool {
+class DataBufferPool final {
  public:
   explicit DataBufferPool(std::string name) : _name(std::move(name)) {}
 

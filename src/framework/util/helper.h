@@ -22,7 +22,7 @@ struct Color32 {
 /// Makes objects of the classes registered under a base by their full names ("Adventure.Move"),
 /// so that text from outside can only ever choose among those.
 template <class Base>
-class ClassRegistry {
+class ClassRegistry final {
  public:
   template <class T>
   static bool Register(const std::string& name) {

@@ -12,7 +12,7 @@
 /// A developer's logger: coloured, bold or italic lines in the console's markup, framed titles and
 /// dumps of lists, maps and records. It writes past the log switch, straight to the console; no
 /// shipped code calls it.
-class MDebug {
+class MDebug final {
  public:
   enum class Color { green, black, blue, cyan, white, yellow, red };
 

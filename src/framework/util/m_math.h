@@ -8,7 +8,7 @@
 
 /// The shared random source of the game, and small numeric helpers. Rules that must be
 /// reproducible take a platform::Random of their own and draw from it instead.
-class MMath {
+class MMath final {
  public:
   /// Seeded once from the clock, unless the driver seeds it.
   static platform::Random& Source() { return platform::Random::Shared(); }

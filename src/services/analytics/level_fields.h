@@ -1,7 +1,13 @@
 #pragma once
 
-/// The level being played, as the analytics events describe it.
+/// The level being played, as adverts and analytics see it.
 struct LevelFields {
+  /// A board is showing, or was last.
+  bool bBoard = false;
+  /// Its current level, from 0.
+  int nCurLv = 0;
+  /// The normal road's current level, from 0.
+  int nNorLv = 0;
   /// A challenge or hell-challenge level.
   bool bChallenge = false;
   /// Counted from 1 on the road; a challenge's own id.

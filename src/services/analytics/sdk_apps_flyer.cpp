@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/cfbt_records.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "services/analytics/level_fields.h"
@@ -148,6 +149,16 @@ void SDKAppsFlyer::InsertionADs() {
 void SDKAppsFlyer::AF_FirstLogin() {
   TrackSend("af_First_Login");
   FacebookSDK::LogAppEvent("fb_First_Login");
+}
+
+void SDKAppsFlyer::Purchase(const std::string& item, const PurchasedProduct& product,
+                            const cfbt_Stores& cfg) {
+  const Json::Object values = {{"mygame_revenue", product.localizedPriceString},
+                               {"mygame_receipt_id", product.transactionID},
+                               {"mygame_price", cfg.price},
+                               {"mygame_packagename", cfg.id.substr(0, cfg.id.find('|'))},
+                               {"mygame_purchased_item", item}};
+  FacebookSDK::LogPurchase(product.localizedPrice, product.isoCurrencyCode, values);
 }
 
 void SDKAppsFlyer::OnConversionDataSuccess(const std::string& text) {

@@ -9,6 +9,16 @@
 #include "platform/json.h"
 #include "services/sdk/appsflyer_sdk.h"
 
+struct cfbt_Stores;
+
+/// What the store's purchase service tells of one purchase.
+struct PurchasedProduct {
+  std::string localizedPriceString;
+  double localizedPrice = 0;
+  std::string isoCurrencyCode;
+  std::string transactionID;
+};
+
 /// Attribution, which also feeds cloud analytics: an event built in one chain whose values are all
 /// text, and the milestone events that repeated actions add up to.
 class SDKAppsFlyer final : public AppsflyerConversionDelegate {
@@ -49,6 +59,8 @@ class SDKAppsFlyer final : public AppsflyerConversionDelegate {
   /// An interstitial was shown.
   void InsertionADs();
   void AF_FirstLogin();
+  /// Logs a granted purchase of the store row `cfg` to the social network's event log.
+  void Purchase(const std::string& item, const PurchasedProduct& product, const cfbt_Stores& cfg);
 
   void OnConversionDataSuccess(const std::string& text) override;
   void OnConversionDataFail(const std::string&) override {}

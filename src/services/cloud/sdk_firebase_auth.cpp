@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "data/sign_in/db_mgr.h"
 #include "data/storage.h"
 #include "services/sdk/fire_auth_sdk.h"
 
@@ -37,6 +38,7 @@ void login(const std::string& platform, const std::string& token, Action<bool> c
 
 void SignOut(bool /*b_clear*/) {
   FireAuthSDK::I().SignOut();
+  DBMgr::I().pFirestore.SetUserID(std::nullopt);
   Storage::SetEditorUserID("");
 }
 

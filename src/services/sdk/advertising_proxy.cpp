@@ -11,7 +11,7 @@ BridgeValue CallSdk(const std::string& method, BridgeArgs args = {}) {
 }  // namespace
 
 void AdvertisingProxy::Initialize(const std::string& adsNative) {
-  Instance = CreateAnswerObject<AdvertisingProxy>("AdvertisingProxy");
+  Listen();
   CallSdk("initialize", {Json(GetInitParams(adsNative)).Dump(), adsNative});
 }
 
@@ -26,13 +26,19 @@ Json::Object AdvertisingProxy::GetInitParams(const std::string& adsNative) {
   return {};
 }
 
+void AdvertisingProxy::Listen() {
+  if (!Instance) Instance = CreateAnswerObject<AdvertisingProxy>("AdvertisingProxy");
+}
+
 void AdvertisingProxy::ShowRewardAds(Action<std::string> callback, const std::string& placement) {
+  Listen();
   _reward.close = std::move(callback);
   CallSdk("showRewardAds", {placement});
 }
 
 void AdvertisingProxy::ShowInterstitialAds(Action<std::string> callback,
                                            const std::string& placement) {
+  Listen();
   _interstitial.close = std::move(callback);
   CallSdk("showInterstitialAds", {placement});
 }

@@ -51,6 +51,8 @@ class AdvertisingProxy final : public standins::BridgeReceiver {
     const char* gameType;
   };
 
+  /// An advert shown before the SDK was set up must still be heard closing.
+  static void Listen();
   static void Register(Slots& slots, Action<std::string> onLoaded,
                        Action<AdImpressionData> onImpression);
   static void Answer(Slots& slots, const std::string& event, const std::string& payload);

@@ -65,7 +65,7 @@ TEST_F(Scenes, TheHandOverIsReadOnce) {
 }
 
 TEST_F(Scenes, AScreenChangeForgetsButKeepsTheDialogs) {
-  SceneMgr::AddNode<WaitingDialog>("Prefab/WaitingDialog");
+  SceneMgr::AddNode<WaitingDialog>("Prefab/WaitingDialog", false);
   SceneMgr::AddSceneNode<WaitingDialog>("Prefab/WaitingDialog");
   EXPECT_EQ(SceneMgr::showingDialogs.size(), 2u);
   SceneMgr::LoadScene("EmptyScene");

@@ -22,8 +22,9 @@ TEST(StringExtend, RewardStringsReadAsGrids) {
 TEST(StringExtend, EveryPartMustBeANumber) {
   EXPECT_THAT(StringExtend::ToInt("7| -3", '|'), ElementsAre(7, -3));
   EXPECT_THAT(StringExtend::ToInt("+4", '|'), ElementsAre(4));
-  for (const char* bad : {"1,,2", "", "1.5", "x", "9999999999", "1|"})
-    EXPECT_THROW(StringExtend::ToInt(bad, bad[1] == '|' ? '|' : ','), std::invalid_argument) << bad;
+  for (const auto& [bad, separator] : std::vector<std::pair<const char*, char>>{
+           {"1,,2", ','}, {"", ','}, {"1.5", ','}, {"x", ','}, {"9999999999", ','}, {"1|", '|'}})
+    EXPECT_THROW(StringExtend::ToInt(bad, separator), std::invalid_argument) << bad;
 }
 
 TEST(StringExtend, Vectors) {
