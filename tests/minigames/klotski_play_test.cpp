@@ -1,11 +1,9 @@
 // The sliding game through the real input: a dragged tile walks into the free cell, a release
 // under the quit dialog is not lost, and the clock's end pays the score.
 
-#include <fmt/core.h>
-
-#include "engine/scene/stage.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/klotski/klotski_slot_control.h"
+#include "minigames/park_input.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,11 +21,7 @@ class KlotskiPlay : public GameTest {
     ASSERT_EQ(SceneMgr::sCurSceneName, "GameKlotskiScene");
   }
 
-  void Send(const std::string& command, Vec2 world) {
-    const Vec2 pixel = Stage::Get().worldToPixels() * world;
-    const Json answer = driver.Execute(fmt::format("{} {} {}", command, pixel.x, pixel.y));
-    ASSERT_TRUE(answer["ok"].AsBool()) << answer.Dump();
-  }
+  void Send(const std::string& command, Vec2 world) { SendAt(driver, command, world); }
 
   /// The board's tiles, without the template they are copied from.
   std::vector<SlotItem*> Items() {
@@ -66,7 +60,6 @@ TEST_F(KlotskiPlay, ADraggedTileWalksIntoTheFreeCellAndALostReleaseIsKept) {
   EXPECT_LT(
       std::hypot(tile->node().worldPosition().x - gap.x, tile->node().worldPosition().y - gap.y),
       1.0f);
-  driver.Shot("/tmp/klotski.png");
 
   // Held while the quit dialog opens, released beneath it.
   auto [next, gap2] = TileBesideTheGap();

@@ -49,7 +49,6 @@ TEST_F(VeskPlay, PairsGoAndTheEndOfThePathEndsTheGameOnce) {
     Wait(0.8);
   }
   EXPECT_GT(taken, 0);
-  driver.Shot("/tmp/vesk.png");
   const auto ended = [&] {
     const std::vector<std::string> open = Dialogs();
     return std::find(open.begin(), open.end(), "ParkGameRewardDialog") != open.end();

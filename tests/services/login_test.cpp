@@ -116,17 +116,19 @@ TEST_F(Login, APlatformThatSaysNoMakesNoRequest) {
 
 TEST_F(Login, ShortAnswerLinesFail) {
   ActivityStandIn::I().answers.late = true;  // only the lines below answer
-  std::optional<bool> success;
+  // A late answer may outlive this test, so what it writes lives as long as the callback.
+  const auto success = std::make_shared<std::optional<bool>>();
   for (const std::string line : {"login|succ", "login|succ|google", "login|succ|google|",
                                  "nonsense", "login|succ|google|t"}) {
-    success.reset();
+    success->reset();
     OwnServerLogin::Instance().Login(
         PlatformType::Google,
-        OwnServerLogin::FinishedCallback([&](bool ok, PlatformType, std::string) { success = ok; }),
+        OwnServerLogin::FinishedCallback(
+            [success](bool ok, PlatformType, std::string) { *success = ok; }),
         nullptr);
     standins::Bridge::Send("LoginManager", "LoginCall", line);
     Wait(0.1);
-    EXPECT_EQ(success, line.ends_with("|t")) << line;
+    EXPECT_EQ(*success, line.ends_with("|t")) << line;
   }
 }
 
