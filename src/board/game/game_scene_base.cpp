@@ -39,6 +39,7 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("OnBoomComplete", this, &GameSceneBase::OnBoomComplete);
   DispatcherMgr::On("SetBannerStatus", this, &GameSceneBase::SetBannerStatus);
   DispatcherMgr::On("PauseGame", this, &GameSceneBase::OnPauseEvent);
+  DispatcherMgr::On("ReplaceBg", this, &GameSceneBase::_replaceBg);
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
   pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
   _replaceBg(neighbours.selectedBackground(), true);

@@ -138,6 +138,7 @@ void HeadChoiceScroll::ShowHeadItems(int kind) {
     if (row->type != kind || (row->islock == 1 && !Has(unlocked, row->id))) continue;
     HeadItem& cell = TakeCell(*headItemContent);
     cell.Init(1, row, nullptr, Owned(&HeadChoiceScroll::OnCellClick));
+    cell.node().name = "Part" + std::to_string(row->id);
     cell.SetSelected(row->id == current);
     showItemObjs.push_back(cell);
   }
@@ -151,6 +152,7 @@ void HeadChoiceScroll::ShowHeadFrame() {
     if (row.islock == 1 && !Has(unlocked, row.id)) continue;
     HeadItem& cell = TakeCell(*headFrameContent);
     cell.Init(2, nullptr, &row, Owned(&HeadChoiceScroll::OnCellClick));
+    cell.node().name = "Frame" + std::to_string(row.id);
     cell.SetSelected(row.id == current);
     showFrameItemObjs.push_back(cell);
   }
