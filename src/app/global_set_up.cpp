@@ -4,6 +4,7 @@
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "economy/themes/theme_mgr.h"
+#include "flow/results/board_link.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
@@ -57,6 +58,8 @@ void Global::SetUp() {
   // Create(pBattleTokenMgr);
 
   Create(pReviveMgr);
+
+  GameResult::LinkBoard();
 
   pGameTotalTime = interstitialcd = DateTime::Now();
 }

@@ -16,10 +16,10 @@ class User;
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-  /// Each manager that reads the profile reads it again, in the order they depend on one
-  /// another: tasks, challenge, themes, backgrounds, star map, then Global's advert counter.
+  /// The managers that read the profile read it again, in this order: tasks, challenge, themes,
+  /// backgrounds, star map.
   Hook<> reloadManagers = [] {};
-  /// The avatar follows the profile; runs after "Update_UserData" and "Update_Account".
+  /// The avatar manager follows the profile; after "Update_UserData" and "Update_Account".
   Hook<> updateHead = [] {};
   /// The number of levels on the star map, whose table loads before the profile.
   std::function<int()> starMapLevelCount = [] { return 0; };

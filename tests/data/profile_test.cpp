@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/config/data_cfg.h"
 #include "data/neighbours.h"
 #include "data/server/http_manager.h"
 #include "engine/scene/stage.h"
@@ -24,6 +25,8 @@ void BootGame(Driver& driver) {
   driver.Wait(0.05);
   SetUpNeighbours();
   DB::Init();
+  // As the start-up does: the models first, with the tables' values still zero, then the tables.
+  DataCfg::Init();
 }
 
 }  // namespace

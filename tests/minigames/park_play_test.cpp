@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/user.h"
 #include "data/wallet/prop_id.h"
@@ -24,6 +25,8 @@ class ParkPlay : public GameTest {
     Wait(1);
     ASSERT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
   }
+
+  int Tweens() { return driver.Execute("stats")["tweens"].AsInt(); }
 
   /// The live tiles of the find-pairs board, by kind.
   std::map<int, std::vector<GameFindSame::SlotItem*>> Tiles() {
@@ -47,13 +50,13 @@ class ParkPlay : public GameTest {
 
 TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   OpenPark();
+  const int tweens = Tweens();
   const int energy = DB::User->Physical();
   const int gold = Global::pProp->money();
   Tap("FindSame/Start");
   Wait(1.5);
   ASSERT_EQ(SceneMgr::sCurSceneName, "GameFindSameScene");
   EXPECT_EQ(DB::User->Physical(), energy - 1);
-  driver.Shot("/tmp/park_findsame.png");
 
   ASSERT_TRUE(TapPair());
   Wait(1.5);
@@ -66,7 +69,6 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   Wait(0.5);
   EXPECT_THAT(Dialogs(), testing::Contains("ParkGameRewardDialog"));
   EXPECT_EQ(Global::pProp->money(), gold + 4) << "paid when the result shows";
-  driver.Shot("/tmp/park_result.png");
   Back();
   Wait(0.5);
   EXPECT_FALSE(SceneMgr::objCurScene->At("Top/Close").Require<MButton>().interactable())
@@ -77,7 +79,43 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   Wait(5);
   EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
   EXPECT_EQ(Global::pProp->money(), gold + 4);
-  driver.Shot("/tmp/park_back.png");
+  EXPECT_EQ(Tweens() - static_cast<int>(Tween::WithId("ResurgenceTimer").size()), tweens)
+      << "the game's tweens went with it; only the energy's refill countdown is new";
+
+  // A second game in the same run, played to the clock's end.
+  Tap("FindSame/Start");
+  Wait(1.5);
+  ASSERT_EQ(SceneMgr::sCurSceneName, "GameFindSameScene");
+  ASSERT_TRUE(TapPair());
+  Wait(125);
+  EXPECT_THAT(Dialogs(), testing::Contains("ParkGameRewardDialog"));
+  EXPECT_EQ(Global::pProp->money(), gold + 4 + 2);
+  Tap("Claim");
+  Wait(1.5);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+  EXPECT_EQ(DB::User->Physical(), energy - 2);
+}
+
+TEST_F(ParkPlay, ThePeriodsAwayAreCreditedOnArrivalAndAnEmptyGaugeTurnsThePlayerAway) {
+  LaunchToMenu();
+  const int period = cf_const::needPhysicalTime;
+  DB::User->SetPhysical(2);
+  DB::User->SetPhysicalTime(DateTime::Now().AddSeconds(-(2 * period + 300)).ToString());
+  SceneMgr::LoadScene("AmusementParkScene");
+  Wait(1);
+  EXPECT_EQ(DB::User->Physical(), 4);
+  EXPECT_EQ(TextAt("Energy/Bar/Value"), "4/5");
+  const std::string left = TextAt("Energy/Time/Value");
+  ASSERT_EQ(left.size(), 5u) << left;
+  const int seconds = std::stoi(left.substr(0, 2)) * 60 + std::stoi(left.substr(3));
+  EXPECT_LE(seconds, period - 300) << "the part of the period gone still counts";
+  EXPECT_GE(seconds, period - 303);
+
+  DB::User->SetPhysical(0);
+  Tap("Klotski/Start");
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), testing::Contains("TipDialog")) << "no energy, no game";
+  EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
 }
 
 TEST_F(ParkPlay, StayingResumesTheClockWhereItStood) {

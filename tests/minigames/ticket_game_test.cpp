@@ -54,7 +54,6 @@ TEST_F(TicketGame, AFreePlayClearedRaisesTheCeilingAndTheNextPlayCostsATicketAnd
   EXPECT_FALSE(DB::AmuPark->MatchTileFreeOne());
   EXPECT_EQ(DB::AmuPark->GetTickets("MatchTile"), tickets) << "a free play spends no ticket";
   Wait(0.5);
-  driver.Shot("/tmp/matchtile.png");
   int pairs = 0;
   while (TapPair()) {
     Wait(0.4);
@@ -64,7 +63,6 @@ TEST_F(TicketGame, AFreePlayClearedRaisesTheCeilingAndTheNextPlayCostsATicketAnd
   EXPECT_GE(pairs, 15);
   EXPECT_EQ(DB::AmuPark->FindSumDifficulty(), 40);
   EXPECT_THAT(Dialogs(), testing::Contains("ParkGameRewardDialog"));
-  driver.Shot("/tmp/matchtile_result.png");
   Tap("Claim");
   Wait(1.5);
   EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");

@@ -8,6 +8,7 @@
 #include "board/hud/score_star_progress.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
+#include "board/props/prop_control.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/models/user.h"
@@ -39,6 +40,8 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("OnBoomComplete", this, &GameSceneBase::OnBoomComplete);
   DispatcherMgr::On("SetBannerStatus", this, &GameSceneBase::SetBannerStatus);
   DispatcherMgr::On("PauseGame", this, &GameSceneBase::OnPauseEvent);
+  DispatcherMgr::On("StoreDialogClose", Owned([] { neighbours.showBanner(true); }));
+  DispatcherMgr::On("RefreshCallBack", Owned([] { neighbours.showBanner(false); }));
   DispatcherMgr::On("ReplaceBg", this, &GameSceneBase::_replaceBg);
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
   pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
@@ -48,6 +51,7 @@ void GameSceneBase::OnCreate() {
 void GameSceneBase::_InitMenu() {
   SetButtonShow(true);
   pMenuCtrl->Init();
+  pPropCtrl->Init();
 }
 
 void GameSceneBase::_InitTime(bool b_play) {
@@ -61,6 +65,7 @@ void GameSceneBase::_InitStatus() {
 }
 
 void GameSceneBase::_InitOne() {
+  neighbours.showBanner(true);
   AudioMgr::I().PlayMusic(MMath::Random(2) == 0 ? "bgm1" : "bgm2");
   Global::pLevel->SetRootLevelData();
   if (DB::User) DB::User->UpdateGameTotalTime();
@@ -139,6 +144,7 @@ void GameSceneBase::_InitStatusBase(const std::string& level_in) {
 void GameSceneBase::SetButtonShow(bool show) {
   pMenuCtrl->node().SetActive(show);
   pTimer->node().SetActive(show);
+  pPropCtrl->node().SetActive(show);
 }
 
 void GameSceneBase::InitLevel() {
@@ -150,6 +156,7 @@ void GameSceneBase::ResetLevel() {
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
+  pSlotCtrl->HideLinkFail();
   NextLayer(false);
   pScore->Init();
   pCombo->Init();
@@ -265,4 +272,4 @@ void GameSceneBase::SetBannerStatus(bool b_sure) {
 }  // namespace GameScene
 
 REGISTER_COMPONENT(GameScene::GameSceneBase, Component, bgImage, pTimer, pCombo, pScore, pSlotCtrl,
-                   pJudgeCtrl, pMenuCtrl, tfGold, tfBanner, pAniBoomCtrl);
+                   pJudgeCtrl, pMenuCtrl, pPropCtrl, tfGold, tfBanner, pAniBoomCtrl);

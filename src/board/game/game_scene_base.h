@@ -7,6 +7,7 @@
 class AnimatorControl;
 class ComboCrl;
 class MenuControl;
+class PropControl;
 class ScoreStarProgress;
 class TimeProgress;
 
@@ -63,6 +64,7 @@ class GameSceneBase : public Component {
   Ref<SlotControlBase> pSlotCtrl;
   Ref<JudgeControl> pJudgeCtrl;
   Ref<MenuControl> pMenuCtrl;
+  Ref<PropControl> pPropCtrl;
   Ref<Node> tfGold;
   Ref<Node> tfBanner;
   Ref<AnimatorControl> pAniBoomCtrl;
@@ -70,6 +72,7 @@ class GameSceneBase : public Component {
 
  protected:
   void OnCreate() override;
+  void OnDisable() override { neighbours.showBanner(false); }
 
  private:
   friend Reflection;

@@ -2,6 +2,7 @@
 
 #include "board/game/board_neighbours.h"
 #include "board/game/game_scene_base.h"
+#include "board/game/link_line.h"
 #include "board/game/slot_control_base.h"
 #include "board/hud/combo_crl.h"
 #include "board/hud/score_star_progress.h"
@@ -25,7 +26,6 @@ namespace GameScene {
 namespace {
 
 constexpr const char* kAnchorMove = "AnchorMove";
-constexpr float kLineWidth = 24;
 constexpr float kJoint = 18;
 
 // The judge whose step the latch "AnchorMove" runs; a judge of a newer scene takes it over.
@@ -100,45 +100,22 @@ Node& JudgeControl::PopLine(lineType type) {
                                 : type == lineType::Vertical ? tfVCellLine
                                                              : tfHCellLine;
     piece = &Clone(original, type == lineType::Circle ? circleParent : lineParent);
-    piece->tag = std::to_string(static_cast<int>(type));
   }
-  piece->SetActive(true);
-  piece->scale = {0, 0};
-  Tween::Scale(*piece, 1, 0.06);
-  ltLine.emplace_back(*piece);
+  ltLine.emplace_back(type, *piece);
   return *piece;
 }
 
-// A horizontal piece reaches half a line's width past both ends, a vertical one past its upper
-// end only, so that the corners close.
 void JudgeControl::DrawLine(Vec2 p1, Vec2 p2) {
-  if (p1.y == p2.y) {
-    if (p2.x < p1.x) std::swap(p1, p2);
-    Node& piece = PopLine(lineType::Horizontal);
-    piece.pivot = {0, 0.5f};
-    piece.SetLocalPosition({p1.x - kLineWidth / 2, p1.y});
-    piece.SetSize({p2.x - p1.x + kLineWidth, kLineWidth});
-  } else {
-    if (p2.y < p1.y) std::swap(p1, p2);
-    Node& piece = PopLine(lineType::Vertical);
-    piece.pivot = {0.5f, 0};
-    piece.SetLocalPosition(p1);
-    piece.SetSize({kLineWidth, p2.y - p1.y + kLineWidth / 2});
-  }
+  LayLine(PopLine(IsHorizontal(p1, p2) ? lineType::Horizontal : lineType::Vertical), p1, p2);
 }
 
-void JudgeControl::DrawPos(Vec2 p) {
-  Node& joint = PopLine(lineType::Circle);
-  joint.pivot = {0.5f, 0.5f};
-  joint.SetLocalPosition(p);
-  joint.SetSize({kJoint, kJoint});
-}
+void JudgeControl::DrawPos(Vec2 p) { LayJoint(PopLine(lineType::Circle), p, kJoint); }
 
 void JudgeControl::HideLinkLine() {
-  for (const Ref<Node>& piece : ltLine) {
+  for (const auto& [type, piece] : ltLine) {
     if (!piece) continue;
     piece->SetActive(false);
-    skPoolLine[static_cast<lineType>(std::stoi(piece->tag))].push_back(piece);
+    skPoolLine[type].push_back(piece);
   }
   ltLine.clear();
 }

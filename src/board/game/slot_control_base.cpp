@@ -3,12 +3,15 @@
 #include "board/game/board_neighbours.h"
 #include "board/game/game_scene_base.h"
 #include "board/game/judge_control.h"
+#include "board/game/link_fail_control.h"
 #include "board/game/slot_item.h"
 #include "board/hud/combo_crl.h"
 #include "board/hud/menu_control.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_manager_base.h"
 #include "board/levels/level_config.h"
+#include "board/props/prop_control.h"
+#include "board/props/prop_expend_control.h"
 #include "board/rules/deal.h"
 #include "board/rules/grid_geometry.h"
 #include "board/rules/specials.h"
@@ -173,6 +176,7 @@ void SlotControlBase::ClickBtnSlot(SlotItem& slot) {
   if (Global::pMain->kGameStatus != GameStatus::Playing || !board[index].HasTile()) return;
   AudioMgr::I().PlaySound("block");
   AutoLinkHintOpen();
+  if (pLinkFailCtrl) pLinkFailCtrl->HideLinkLine();
   Global::pMain->PlayTimer();
   if (!ltSlotSelect.empty() &&
       board[board.IndexOfId(ltSlotSelect[0])].nKind == board[index].nKind) {
@@ -185,6 +189,9 @@ void SlotControlBase::ClickBtnSlot(SlotItem& slot) {
     ClearSlotSelect();
     JudgetLink(a, b);
     return;
+  }
+  if (!ltSlotSelect.empty() && pLinkFailCtrl) {
+    pLinkFailCtrl->DrawKindDifferent(board.IndexOfId(ltSlotSelect[0]), index);
   }
   ClearSlotSelect();
   AddSlotSelect(index);
@@ -219,6 +226,13 @@ void SlotControlBase::JudgetLink(int a, int b) {
     _EliminateLinkSlot(a, b);
     return;
   }
+  if (pLinkFailCtrl && pLinkFailCtrl->DrawLinkFail(a, b)) {
+    if (ltSlotHint) {
+      Cell(ltSlotHint->a).ShowHint(false);
+      Cell(ltSlotHint->b).ShowHint(false);
+    }
+    pJudgeCtrl->HideLinkLine();
+  }
   scene.pCombo->Init();
   if (animatorShake) animatorShake->Play("wrong");
   AudioMgr::I().PlaySound("failConnection");
@@ -236,8 +250,16 @@ void SlotControlBase::_EliminateLinkSlot(int a, int b) {
   const bool sound = Global::pMain->pCombo->comboNum <= 0;
   Cell(a).Eliminate(sound);
   Cell(b).Eliminate(sound);
-  // The bomb that burns now, if the removals lit another.
-  if (board.BoomIndex() != boom && board.BoomIndex() >= 0) SetBoomOne(board.BoomIndex(), -1);
+  // A removed bomb stops at once, even on a tile whose hammer has not struck yet, and the next
+  // one burns.
+  if (board.BoomIndex() != boom) {
+    if (boom >= 0) Cell(boom).EliminateBoom();
+    if (board.BoomIndex() >= 0) {
+      SetBoomOne(board.BoomIndex(), -1);
+    } else {
+      Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
+    }
+  }
   for (const linkboard::Strike& strike : removal.strikes) {
     CounterMgr::Add(kAnchorMove);
     Strike(strike, [] { CounterMgr::Del(kAnchorMove); });
@@ -343,11 +365,15 @@ void SlotControlBase::NextBoom() {
 void SlotControlBase::SetBoomOne(int index, float n_residue_time) {
   board.SetBoom(index, true);
   Cell(index).SetBoom(cf_const::boomTime, n_residue_time);
+  Global::pMain->pPropCtrl->pPropMagicStick->SetLock(false);
 }
 
 void SlotControlBase::ClearCurBoomSlot() {
-  if (const int boom = board.BoomIndex(); boom >= 0) Cell(boom).EliminateBoom();
+  const int boom = board.BoomIndex();
+  if (boom < 0) return;
+  Cell(boom).EliminateBoom();
   linkboard::ClearBoom(board);
+  Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
 }
 
 void SlotControlBase::PauseBoomTime() {
@@ -456,6 +482,10 @@ void SlotControlBase::AnimateMoves(const std::vector<linkboard::Move>& moves, bo
   }
 }
 
+void SlotControlBase::HideLinkFail() {
+  if (pLinkFailCtrl) pLinkFailCtrl->HideLinkLine();
+}
+
 void SlotControlBase::StopCellTweens() {
   for (const Ref<SlotItem>& slot : ltSlots) Tween::KillTarget(slot->node());
 }
@@ -470,4 +500,4 @@ linkboard::StepRules SlotControlBase::StepRules() const {
 
 REGISTER_COMPONENT(GameScene::SlotControlBase, Component, pJudgeCtrl, pSlotItem, tfSelect,
                    tfAniLayer, tfCentent, tfAnimation, animatorShake, pAniCtrlHammer,
-                   pParticleMagicStick);
+                   pParticleMagicStick, pLinkFailCtrl);

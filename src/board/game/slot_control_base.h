@@ -15,6 +15,7 @@ struct LevelData;
 namespace GameScene {
 
 class JudgeControl;
+class LinkFailControl;
 class SlotItem;
 
 /// The board of one layer on screen. Its state is a `linkboard::Board`; the cell nodes show it,
@@ -63,6 +64,7 @@ class SlotControlBase : public Component {
   /// Cells to their new places: tiles glide (or curve, for a shuffle), empty cells jump.
   void AnimateMoves(const std::vector<linkboard::Move>& moves, bool curved);
   void StopCellTweens();
+  void HideLinkFail();
   linkboard::StepRules StepRules() const;
   SlotItem& Cell(int index) const;
 
@@ -97,6 +99,7 @@ class SlotControlBase : public Component {
   Ref<Animator> animatorShake;
   Ref<AnimationControl> pAniCtrlHammer;
   Ref<ParticleSystemControl> pParticleMagicStick;
+  Ref<LinkFailControl> pLinkFailCtrl;
 
   std::vector<Ref<SlotItem>> skPoolSlots;
   /// The layer's cell nodes by cell id.

@@ -124,16 +124,17 @@ void DBMgr::_SignInFailed() {
 void DBMgr::LoginFinishReadData(const Json& data) {
   if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
-    _Upload();
-    return SceneMgr::CloseWaiting();
+    SceneMgr::CloseWaiting();
+    return _Upload();
   }
   // Every store must read before any is taken, or the device would keep a mixture.
   auto models = DataManager::I().ParseRemote(data);
   if (!models) return _SignInFailed();
   _dictServer = std::move(*models);
   if (DB::User->Maxlv() == 0) {
-    _TakeServerCopy();
-    return SceneMgr::CloseWaiting();
+    // Closed first, so that no manager's trouble in the refresh can keep the player behind it.
+    SceneMgr::CloseWaiting();
+    return _TakeServerCopy();
   }
   const auto& stores = DataManager::I().dictCls();
   const auto server = [&](const char* name) -> DataCenter::AbsDataModel& {
@@ -200,6 +201,7 @@ void DBMgr::UpdateDataAll() {
   if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
   if (Global::pProp) Global::pProp->Init();
+  Global::SetRemoveAdPeddleNum();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");

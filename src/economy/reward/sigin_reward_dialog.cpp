@@ -1,5 +1,6 @@
 #include "economy/reward/sigin_reward_dialog.h"
 
+#include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/user.h"
 #include "data/wallet/prop_mng.h"
@@ -25,11 +26,18 @@ bool OverBoard() { return SceneMgr::sCurSceneName.ends_with("GameScene"); }
 void SiginRewardDialog::OnCreate() {
   DialogBase::OnCreate();
   receiveBtn->onClick.Add(Owned(&SiginRewardDialog::_ordinary));
+  smallReceiveBtn->onClick.Add(Owned(&SiginRewardDialog::_ordinary));
+  adBtn->onClick.Add(Owned(&SiginRewardDialog::_ad));
 }
 
 void SiginRewardDialog::Show(RewardType type, std::vector<int> iNums, std::vector<RewardRow> rows,
-                             bool isShowExeAdIcon, const std::string& s_sign) {
+                             REWARD_PLACE place, bool isShowExeAdIcon, const std::string& s_sign) {
   kType = type;
+  kPlace = place;
+  const bool offer = place != REWARD_PLACE::None;
+  adBtn->node().SetActive(offer);
+  smallReceiveBtn->node().SetActive(offer);
+  receiveBtn->node().SetActive(!offer);
   sSign = s_sign;
   if (OverBoard()) DispatcherMgr::Emit("PauseGame", true);
   const bool adFree = DB::User->BExeAd();
@@ -111,13 +119,33 @@ void SiginRewardDialog::_openChest() {
 
 void SiginRewardDialog::_ordinary(MButton& btn) {
   btn.SetInteractable(false);
-  _receive();
+  adBtn->SetInteractable(false);
+  _receive(false);
 }
 
-void SiginRewardDialog::_receive() {
+void SiginRewardDialog::SetButtons(bool interactable) {
+  for (const Ref<MButton>& button : {adBtn, receiveBtn, smallReceiveBtn})
+    button->SetInteractable(interactable);
+}
+
+void SiginRewardDialog::_ad(MButton&) {
+  SetButtons(false);
+  Global::ShowRewardedVideo(Owned([this](const std::string& answer) {
+                              if (answer == "succ") return _receive(true);
+                              SetButtons(true);
+                              // Only a video that never came needs saying so.
+                              if (answer == "fail") Global::CreateTipDialog("Language68");
+                            }),
+                            kPlace);
+}
+
+void SiginRewardDialog::_receive(bool isAd) {
   AudioMgr::I().PlaySound("getRew");
-  for (size_t i = 0; i < rews.size(); ++i)
-    if (IsWalletRow(rews[i].id)) Global::pProp->ModifyShow(rews[i].id, nums[i]);
+  for (size_t i = 0; i < rews.size(); ++i) {
+    if (!IsWalletRow(rews[i].id)) continue;
+    if (isAd) Global::pProp->Modify(rews[i].id, rews[i].count, false, sSign);
+    Global::pProp->ModifyShow(rews[i].id, nums[i]);
+  }
   _close();
 }
 
@@ -127,7 +155,8 @@ void SiginRewardDialog::_close() {
 }
 
 void Global::CreateRewardDialog(const std::string& rew, const std::string& skinName, Action<> cback,
-                                REWARD_PLACE, RewardType rType, const std::string& s_sign) {
+                                REWARD_PLACE place, RewardType rType, const std::string& s_sign) {
+  if (cf_const::isCloseDoubleReward) place = REWARD_PLACE::None;
   try {
     const std::string sign = s_sign.empty() ? EnumName(rType) : s_sign;
     std::vector<RewardRow> rows = ParseRewardRows(rew);
@@ -135,7 +164,7 @@ void Global::CreateRewardDialog(const std::string& rew, const std::string& skinN
     auto& dialog = SceneMgr::AddTopNode<SiginRewardDialog>("Prefab/SiginRewardDialog");
     dialog.cback = cback;
     dialog.SetChestSkin(skinName);
-    dialog.Show(rType, std::move(before), std::move(rows), false, sign);
+    dialog.Show(rType, std::move(before), std::move(rows), place, false, sign);
   } catch (const std::exception& error) {
     // Whatever was granted stays granted; the caller's chain goes on.
     Log::Error(std::string("A reward failed: ") + error.what());
@@ -143,5 +172,6 @@ void Global::CreateRewardDialog(const std::string& rew, const std::string& skinN
   }
 }
 
-REGISTER_COMPONENT(SiginRewardDialog, DialogBase, receiveBtn, items1, items2, emptyTar, itemsTar,
-                   item1HL, item2HL, itemVL, btnGroup, itemsGroup, chestParentTran);
+REGISTER_COMPONENT(SiginRewardDialog, DialogBase, adBtn, receiveBtn, smallReceiveBtn, items1,
+                   items2, emptyTar, itemsTar, item1HL, item2HL, itemVL, btnGroup, itemsGroup,
+                   chestParentTran);

@@ -3,6 +3,7 @@
 #include "economy/reward/reward_rows.h"
 #include "economy/reward/reward_type.h"
 #include "framework/dialogs/dialog_base.h"
+#include "services/adverts/placements.h"
 
 class RewardItem;
 namespace engine {
@@ -16,9 +17,10 @@ class SiginRewardDialog final : public DialogBase {
  public:
   /// The skin of the chest of the next Show.
   void SetChestSkin(const std::string& skinName) { sSkin = skinName; }
-  /// `iNums` holds each row's wallet count before its grant.
+  /// `iNums` holds each row's wallet count before its grant. With a placement the player may
+  /// watch an advert there to be given the wallet's rows a second time.
   void Show(RewardType type, std::vector<int> iNums, std::vector<RewardRow> rows,
-            bool isShowExeAdIcon, const std::string& s_sign);
+            REWARD_PLACE place, bool isShowExeAdIcon, const std::string& s_sign);
 
   /// Runs once the dialog has closed.
   Action<> cback;
@@ -32,10 +34,14 @@ class SiginRewardDialog final : public DialogBase {
   void _itemCtl(bool withChest);
   void _openChest();
   void _ordinary(MButton& btn);
-  void _receive();
+  void _ad(MButton& btn);
+  void SetButtons(bool interactable);
+  void _receive(bool isAd);
   void _close();
 
+  Ref<MButton> adBtn;
   Ref<MButton> receiveBtn;
+  Ref<MButton> smallReceiveBtn;
   std::vector<Ref<RewardItem>> items1;
   std::vector<Ref<RewardItem>> items2;
   Ref<Node> emptyTar;
@@ -50,6 +56,7 @@ class SiginRewardDialog final : public DialogBase {
   std::vector<RewardRow> rews;
   std::vector<int> nums;
   RewardType kType = RewardType::None;
+  REWARD_PLACE kPlace{};
   std::string sSkin;
   std::string sSign;
   Ref<Animator> chest;

@@ -8,6 +8,7 @@
 #include "data/models/user.h"
 #include "economy/reward/reward_type.h"
 #include "framework/global.h"
+#include "services/adverts/placements.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ const cfbt_StarChest& StarChestMgr::Get() {
 
 void StarChestMgr::OpenRewardDialog(const cfbt_StarChest* cfg, Action<> callback) {
   const cfbt_StarChest& row = cfg ? *cfg : Get();
-  Global::CreateRewardDialog(row.rew, "", std::move(callback), REWARD_PLACE{}, RewardType::Star,
-                             "");
+  const REWARD_PLACE place = DB::User->ScReceive() ? REWARD_PLACE::None : REWARD_PLACE::AdBoxDouble;
+  Global::CreateRewardDialog(row.rew, "", std::move(callback), place, RewardType::Star, "");
   if (DB::User->ScReceive()) DB::User->SetScReceive(false);
   SetStar(0);
   _randomCfg();

@@ -14,6 +14,7 @@
 #include "engine/scene/register.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 using ExternalTask::TaskType;
@@ -32,6 +33,9 @@ void TaskCtr::Init() {
 bool TaskCtr::_refresh() {
   ExternalTask::TaskMgr& tasks = *Global::pTask;
   cfgs = tasks.Get();
+  // Without a table of tasks there is nothing to show.
+  node().SetActive(!cfgs.empty());
+  if (cfgs.empty()) return false;
   double best = -1;
   for (int i = 0; i < static_cast<int>(cfgs.size()); ++i) {
     const int type = InfoAt(i).type;
@@ -57,6 +61,10 @@ void TaskCtr::Draw(int value) {
 }
 
 float TaskCtr::PlayAnim(Action<bool> cback) {
+  if (cfgs.empty()) {
+    cback(false);
+    return 0;
+  }
   ExternalTask::TaskMgr& tasks = *Global::pTask;
   const cfbt_Task row = *cfgs.at(index);
   const int v = tasks.GetTaskValue(row.type);
@@ -81,7 +89,7 @@ float TaskCtr::PlayAnim(Action<bool> cback) {
                       _refresh();
                       cback(true);
                     }),
-                    REWARD_PLACE{});
+                    REWARD_PLACE::AdTaskDouble);
       }));
   return 0.5f;
 }

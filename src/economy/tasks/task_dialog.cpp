@@ -15,6 +15,7 @@
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 namespace ExternalTask {
@@ -58,7 +59,7 @@ void TaskItem::_receive(MButton& btn) {
     _set();
     stopCloseCallback(false);
   }),
-                         REWARD_PLACE{});
+                         REWARD_PLACE::AdTaskDouble);
 }
 
 void TaskDialog::OnCreate() {

@@ -24,6 +24,7 @@
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "services/adverts/advertising_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
 #include "services/cloud/sdk_firebase_auth.h"
@@ -87,8 +88,8 @@ void LoadingScene::OnStart() {
 
   AddProgressMaxS(StartSdks);
   // The steps keep their places, and their units of the bar, for the features that will join
-  // them: the own advert videos, the leaderboards, the winning streak and the purchases.
-  AddProgressMaxE({});
+  // them: the leaderboards, the winning streak and the purchases.
+  AddProgressMaxE([] { AdvertisingMgr::I().Init(); });
   AddProgressMaxE(LevelConfig::Load);  // all four level tables
   AddProgressMaxE([] { RankingMgr::I().Init(); });
   AddProgressMaxE([] {

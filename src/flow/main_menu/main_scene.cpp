@@ -18,12 +18,14 @@
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/adverts/ad_manager.h"
 
 void MainScene::OnCreate() { DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh)); }
 
 void MainScene::OnStart() { Refresh(); }
 
 void MainScene::Refresh() {
+  AdManager::I().BannerHide();
   mask->SetActive(true);
   AudioMgr::I().StopMusic();
   LanguageExtend::SetLEvent(

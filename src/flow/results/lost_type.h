@@ -1,11 +1,13 @@
 #pragma once
 
+#include "board/game/board_neighbours.h"
 #include "platform/reflect.h"
 
-namespace GameResult {
-
-/// How a level was lost. The names go to analytics.
-enum class LostType { TimeOut = 0, BoomBlasts = 1, Event = 2 };
+namespace GameScene {
+// The names go to analytics.
 ENUM_NAMES(LostType, TimeOut, BoomBlasts, Event)
+}  // namespace GameScene
 
+namespace GameResult {
+using GameScene::LostType;
 }  // namespace GameResult

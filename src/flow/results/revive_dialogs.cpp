@@ -14,6 +14,7 @@
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
+#include "flow/results/revive_mgr.h"
 #include "flow/results/reward_widgets.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
@@ -22,6 +23,7 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 namespace GameResult {
@@ -37,11 +39,37 @@ void InitResurgenceSet::OnCreate() {
 }
 
 void InitResurgenceSet::Refresh() {
-  // Revives by advert join with the adverts; until then the offer is the gold one alone.
-  if (tfBtnAdv) tfBtnAdv->SetActive(false);
-  if (!isFail && pDialog && pDialog->tfRoot)
-    pDialog->tfRoot->SetSize({pDialog->tfRoot->size().x, 630});
+  if (!isFail) {
+    const bool allowed = Global::pReviveMgr->JudgeAd();
+    tfBtnAdv->SetActive(allowed);
+    if (allowed) {
+      Node& count = tfBtnAdv->At("Num");
+      count.SetActive(cf_const::failAdResurgenceNum != -1);
+      count.At("Value").Require<Text>().text = std::to_string(Global::pReviveMgr->Left());
+    }
+    if (pDialog && pDialog->tfRoot)
+      pDialog->tfRoot->SetSize({pDialog->tfRoot->size().x, allowed ? 740.0f : 630.0f});
+  }
   tfBtnGold->At("Row/Label").Require<Text>().text = std::to_string(cf_const::resurgenceNeedGold);
+}
+
+void InitResurgenceSet::ClickBtnAdvRebirth(MButton& btn) {
+  if (!bActive || pDialog->IsClosing()) return;
+  btn.SetInteractable(false);
+  Tween::PauseId(kTimer);
+  const Ref<MButton> button = btn;
+  Global::ShowRewardedVideo(Owned([this, button](const std::string& answer) {
+                              if (button) button->SetInteractable(true);
+                              if (answer == "succ" && bActive && !pDialog->IsClosing()) {
+                                bActive = false;
+                                Global::pReviveMgr->Use();
+                                return _Rebirth("Ads");
+                              }
+                              if (answer != "fail") return Tween::PlayId(kTimer);
+                              Global::CreateTipDialog("Language68", false,
+                                                      [](bool) { Tween::PlayId(kTimer); });
+                            }),
+                            REWARD_PLACE::AdRevive);
 }
 
 void InitResurgenceSet::ClickBtnGoldRebirth(MButton& btn) {
@@ -148,6 +176,11 @@ void LostDialog::Show(LostType kind) {
 
 void LostDialog::ClickBtnAgain(MButton& btn) {
   btn.SetInteractable(false);
+  Global::ShowLvInterstitial(Owned([this](const std::string&) { _again(); }),
+                             INTER_PLACE::Settlement);
+}
+
+void LostDialog::_again() {
   DispatcherMgr::Emit("PauseGame", false);
   Close([] {
     AudioMgr::I().ResumeMusic();
@@ -159,6 +192,11 @@ void LostDialog::ClickBtnAgain(MButton& btn) {
 
 void LostDialog::ClickBtnGoHome(MButton& btn) {
   btn.SetInteractable(false);
+  Global::ShowLvInterstitial(Owned([this](const std::string&) { _home(); }),
+                             INTER_PLACE::Settlement);
+}
+
+void LostDialog::_home() {
   DispatcherMgr::Emit("PauseGame", false);
   Close([] {
     AudioMgr::I().ResumeMusic();
@@ -172,7 +210,8 @@ void LostDialog::ClickBtnGoHome(MButton& btn) {
 using GameResult::InitResurgenceSet;
 using GameResult::LostDialog;
 using GameResult::ResurgenceDialog;
-REGISTER_COMPONENT(InitResurgenceSet, Component, tfBtnAdv, tfBtnGold, isFail, ClickBtnGoldRebirth);
+REGISTER_COMPONENT(InitResurgenceSet, Component, tfBtnAdv, tfBtnGold, isFail, ClickBtnAdvRebirth,
+                   ClickBtnGoldRebirth);
 REGISTER_COMPONENT(ResurgenceDialog, DialogBase, imgTitle, textMsg, textHint, pResurgence);
 REGISTER_COMPONENT(LostDialog, DialogBase, rewardCtr, textLv, tfHintTime, tfHintBoom, pResurgence,
                    ClickBtnAgain, ClickBtnGoHome);

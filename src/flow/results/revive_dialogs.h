@@ -22,6 +22,7 @@ class InitResurgenceSet final : public Component {
  private:
   friend Reflection;
 
+  void ClickBtnAdvRebirth(MButton& btn);
   void ClickBtnGoldRebirth(MButton& btn);
   void _Rebirth(const std::string& type);
 
@@ -60,6 +61,9 @@ class LostDialog final : public DialogBase {
 
   void ClickBtnAgain(MButton& btn);
   void ClickBtnGoHome(MButton& btn);
+  /// After the level's interstitial, if any.
+  void _again();
+  void _home();
 
   Ref<RewardCtr> rewardCtr;
   Ref<Text> textLv;

@@ -2,7 +2,9 @@
 
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
+#include "data/config/const_tables.h"
 #include "data/storage.h"
+#include "economy/reward/reward_type.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/register.h"
@@ -18,6 +20,7 @@
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
 namespace GameResult {
@@ -57,16 +60,60 @@ void WinDialogBase::ShowNextWord() {
   btnAdv->node().At("AdvLayer").SetActive(false);
 }
 
+void WinDialogBase::ShowAdvGold() {
+  bAdvGold = true;
+  btnAdv->node().At("Word").SetActive(false);
+  btnAdv->node().At("AdvLayer").SetActive(true);
+  btnAdv->node().At("AdvLayer/Value").Require<Text>().text =
+      "+" + std::to_string(cf_const::WinAdvGoldNum);
+  btnNext->node().SetActive(true);
+  btnNext->SetInteractable(false);
+  btnNext->node().scale = {0, 0};
+}
+
+void WinDialogBase::ClickBtnNext(MButton& btn) { ClickBtnNextLevel(btn); }
+
+void WinDialogBase::ClickBtnAdv(MButton& btn) {
+  if (bAdvGold) return ClickBtnAdvGold(btn);
+  ClickBtnNextLevel(btn);
+}
+
+void WinDialogBase::ClickBtnAdvGold(MButton& btn) {
+  btn.SetInteractable(false);
+  const Ref<MButton> button = btn;
+  Global::ShowRewardedVideo(Owned([this, button](const std::string& answer) {
+                              if (answer != "succ") {
+                                if (button) button->SetInteractable(true);
+                                if (answer == "fail") Global::CreateTipDialog("Language68");
+                                return;
+                              }
+                              AudioMgr::I().PlaySound("getRew");
+                              Global::CreateRewardDialog(
+                                  "0|" + std::to_string(cf_const::WinAdvGoldNum), "",
+                                  [] { _NextLevel(); }, REWARD_PLACE::None, RewardType::None,
+                                  "Next");
+                              pDialog->Close();
+                            }),
+                            REWARD_PLACE::AdNextGiveCoin);
+}
+
 void WinDialogBase::_showBtn() {
   LinearTrigger::Clear("WinDialog");
   for (const Ref<MButton>& button : {btnHome, btnAdv}) {
     button->node().SetActive(true);
     TweenMgr::ScaleMinToMax(button, 0, 1, 0.1);
   }
-  if (btnNext->node().active()) TweenMgr::ScaleMinToMax(btnNext, 0, 1, 0.1);
+  if (btnNext->node().active()) {
+    btnNext->SetInteractable(true);
+    TweenMgr::ScaleMinToMax(btnNext, 0, 1, 0.1);
+  }
 }
 
-void WinDialogBase::_Close(Action<> callback) { pDialog->Close(std::move(callback)); }
+void WinDialogBase::_Close(Action<> callback) {
+  Global::ShowLvInterstitial(
+      Owned([this, callback](const std::string&) { pDialog->Close(callback); }),
+      INTER_PLACE::Settlement);
+}
 
 void WinDialogBase::_NextLevel() {
   AudioMgr::I().ResumeMusic();
@@ -97,7 +144,8 @@ void WinDialogBase::_GoHome() {
 
 void WinDialogBase::ClickBtnGoHome(MButton& btn) {
   btn.SetInteractable(false);
-  _GoHome();
+  Global::ShowLvInterstitial(Owned([this](const std::string&) { _GoHome(); }),
+                             INTER_PLACE::Settlement);
 }
 
 void WinDialogBase::ClickBtnRestart(MButton& btn) {
@@ -113,4 +161,4 @@ void WinDialogBase::ClickBtnRestart(MButton& btn) {
 
 using GameResult::WinDialogBase;
 REGISTER_COMPONENT(WinDialogBase, Component, pStarCountCtrl, rewardCtr, scTitle, textLv, btnHome,
-                   btnNext, btnAdv, ClickBtnGoHome, ClickBtnRestart, ClickBtnAdv);
+                   btnNext, btnAdv, ClickBtnGoHome, ClickBtnRestart, ClickBtnAdv, ClickBtnNext);

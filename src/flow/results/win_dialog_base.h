@@ -32,6 +32,8 @@ class WinDialogBase : public Component {
   void _showBtn();
   /// The advert button serves as the plain way on.
   void ShowNextWord();
+  /// The advert button offers gold for a video; the plain way on shows beside it.
+  void ShowAdvGold();
 
   void ClickBtnGoHome(MButton& btn);
   void ClickBtnRestart(MButton& btn);
@@ -45,11 +47,14 @@ class WinDialogBase : public Component {
   Ref<MButton> btnNext;
   Ref<MButton> btnAdv;
   bool bOpenCondition = false;
+  bool bAdvGold = false;
 
  private:
   friend Reflection;
   void OpenAniFinish();
-  void ClickBtnAdv(MButton& btn) { ClickBtnNextLevel(btn); }
+  void ClickBtnAdv(MButton& btn);
+  void ClickBtnNext(MButton& btn);
+  void ClickBtnAdvGold(MButton& btn);
 };
 
 /// The win of a normal level.

@@ -1,8 +1,10 @@
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
+#include "data/config/cfbt_records.h"
 #include "data/db.h"
 #include "data/models/achievements.h"
 #include "data/storage.h"
+#include "economy/star_chest/star_chest_mgr.h"
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
 #include "flow/results/win_dialog_base.h"
@@ -10,6 +12,7 @@
 #include "framework/buttons/m_button.h"
 #include "framework/events/linear_trigger.h"
 #include "framework/global.h"
+#include "framework/util/m_math.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
 
@@ -44,8 +47,17 @@ void WinNorDialog::OnStart() {
 }
 
 void WinNorDialog::InitBtn() {
-  // The advert-gold offer and the banners to other modes come with the adverts and those modes.
   ShowNextWord();
+  if (bRaised && Global::pStarMapMgr->IsSwitchScene()) return;
+  const int m = Storage::MaxLevel();
+  StarChestMgr& chest = *Global::pStarChest;
+  // The offer is never made on a win that fills the chest: that win has its reward already.
+  if (m > Storage::WinAdvGoldOpenCondition() &&
+      chest.Star() + Ask(board.stars, "stars") < chest.Get().cNum) {
+    Storage::SetWinAdvGoldOpenCondition(m + MMath::Random(5, 8) - 1);
+    ShowAdvGold();
+  }
+  // The banners to other modes come with those modes.
 }
 
 void WinNorDialog::ClickBtnNextLevel(MButton& btn) {

@@ -1,5 +1,7 @@
 #include "minigames/common/park_adverts.h"
 
+#include "framework/buttons/m_button.h"
+#include "framework/global.h"
 #include "services/sdk/advertising_proxy.h"
 
 namespace ParkAdverts {
@@ -23,5 +25,18 @@ void Interstitial(const std::string& placement, Action<std::string> callback) {
 
 void BannerShow() { AdvertisingProxy::ShowBanner(); }
 void BannerHide() { AdvertisingProxy::HideBanner(); }
+
+void DoubleByAdvert(Component& owner, MButton& adButton, MButton* claimButton, Action<> granted) {
+  adButton.SetInteractable(false);
+  if (claimButton) claimButton->SetInteractable(false);
+  Ref<MButton> ad = adButton;
+  Ref<MButton> claim = claimButton;
+  Rewarded("AdMiniGameBoxDouble", owner.Owned([ad, claim, granted](const std::string& answer) {
+    if (answer == "succ") return granted();
+    if (ad) ad->SetInteractable(true);
+    if (claim) claim->SetInteractable(true);
+    if (answer == "fail") Global::CreateTipDialog("Language68");
+  }));
+}
 
 }  // namespace ParkAdverts

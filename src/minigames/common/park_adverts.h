@@ -15,3 +15,11 @@ void BannerShow();
 void BannerHide();
 
 }  // namespace ParkAdverts
+
+namespace ParkAdverts {
+
+/// The result dialogs' "double it" button: while the advert shows, it and the claim button
+/// take no taps; `granted` runs only when the reward was earned, and a failure says so.
+void DoubleByAdvert(Component& owner, MButton& adButton, MButton* claimButton, Action<> granted);
+
+}  // namespace ParkAdverts

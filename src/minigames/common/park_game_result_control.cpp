@@ -78,21 +78,13 @@ void ParkGameResultControl::ClickResult(MButton& button) {
 
 void ParkGameResultControl::ClickAdv(MButton& button) {
   if (bAnswered) return;
-  button.SetInteractable(false);
-  if (claimBtn) claimBtn->SetInteractable(false);
-  ParkAdverts::Rewarded("AdMiniGameBoxDouble", Owned([this, &button](const std::string& answer) {
-                          if (answer != "succ") {
-                            button.SetInteractable(true);
-                            if (claimBtn) claimBtn->SetInteractable(true);
-                            if (answer == "fail") Global::CreateTipDialog("Language68");
-                            return;
-                          }
-                          if (!Leave()) return;
-                          Sound("getRew");
-                          Global::pProp->Modify(PropID::Money, _score, true, "Minigame");
-                          pDialog->Close();
-                          _callback();
-                        }));
+  ParkAdverts::DoubleByAdvert(*this, button, claimBtn ? &*claimBtn : nullptr, Owned([this] {
+    if (!Leave()) return;
+    Sound("getRew");
+    Global::pProp->Modify(PropID::Money, _score, true, "Minigame");
+    pDialog->Close();
+    _callback();
+  }));
 }
 
 REGISTER_COMPONENT(ParkGameResultControl, Component, pDialog, textui, objVictory, objFfailure,

@@ -11,9 +11,13 @@
 #include "minigames/park/amusement_park_mgr.h"
 
 void ParkGameScene::OnCreate() {
+  if (closeBtn) closeBtn->onClick.Add(Owned([this](MButton& btn) { ClickClose(btn); }));
+}
+
+void ParkGameScene::OnStart() {
   if (!IsTicketGame(Type()))
     DispatcherMgr::On("SetGameStatus", Owned([this](GameStatus status) { SetGameStatus(status); }));
-  if (closeBtn) closeBtn->onClick.Add(Owned([this](MButton& btn) { ClickClose(btn); }));
+  StartGame();
 }
 
 void ParkGameScene::OnUpdate(float) {

@@ -28,7 +28,12 @@ class ParkGameScene : public Component {
   /// Keeps the best score of the games that have one.
   virtual void RecordBest(int) {}
 
+  /// Sets the game up, when the screen starts.
+  virtual void StartGame() = 0;
+
   void OnCreate() override;
+  /// Listens to the bus from here: a screen change drops the listeners of the screen before.
+  void OnStart() final;
   void OnUpdate(float deltaTime) override;
 
   /// The close button: pauses the game under the quit dialog; confirming ends it.

@@ -14,7 +14,7 @@ void GameFindSameScene::OnCreate() {
   DataMgr::pSlotCtrl = pSlotCtrl;
 }
 
-void GameFindSameScene::OnStart() {
+void GameFindSameScene::StartGame() {
   DB::AchPark->SetSumFindSame(DB::AchPark->SumFindSame() + 1);
   DataMgr::I().Start();
   SetGameStatus(GameStatus::Waiting);

@@ -14,7 +14,7 @@ class GameFindSameScene final : public ParkGameScene {
   void RecordBest(int score) override;
   void OnGameStatus(GameStatus status) override;
   void OnCreate() override;
-  void OnStart() override;
+  void StartGame() override;
   void OnDestroy() override;
 
  private:

@@ -12,7 +12,7 @@ void GameMatchTileScene::OnCreate() {
   pMain = this;
 }
 
-void GameMatchTileScene::OnStart() {
+void GameMatchTileScene::StartGame() {
   if (DB::AmuPark->MatchTileFreeOne()) DB::AmuPark->SetMatchTileFreeOne(false);
   const Vec2 area = pSlotCtrl->node().size();
   pLevel = GameMatchTile::CreateLevel(area.x, area.y, cf_const::sizeSlotMax, MMath::Source());

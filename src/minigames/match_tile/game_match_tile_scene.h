@@ -17,7 +17,7 @@ class GameMatchTileScene final : public ParkGameScene {
   AmusementParkType Type() const override { return AmusementParkType::MatchTile; }
   int Score() const override;
   void OnCreate() override;
-  void OnStart() override;
+  void StartGame() override;
   void OnDestroy() override { pMain = nullptr; }
 
  private:

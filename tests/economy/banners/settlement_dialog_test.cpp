@@ -37,7 +37,7 @@ TEST_F(Banners, CommitTheLevelsTaskProgressAndClaimAReachedTask) {
   EXPECT_EQ(tasks.GetTaskValue(2), 1) << "the banner counts the won level";
   EXPECT_TRUE(tasks.temValue.empty());
   EXPECT_FALSE(done) << "the banner waits for the reward";
-  Tap("Receive");
+  Tap("SmallReceive");
   Wait(0.5);
   EXPECT_EQ(TextAt("Task/Bar/Value"), "1/" + std::to_string(tasks.Get()[1]->condition))
       << "now the won levels are closer to their goal";

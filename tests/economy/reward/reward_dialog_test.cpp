@@ -3,6 +3,7 @@
 #include "flow/road_test.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
+#include "services/adverts/placements.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -11,7 +12,7 @@ using Rewards = RoadTest;
 namespace {
 
 void Grant(const std::string& rew, Action<> after, RewardType type = RewardType::None) {
-  Global::CreateRewardDialog(rew, "", std::move(after), REWARD_PLACE{}, type, "Test");
+  Global::CreateRewardDialog(rew, "", std::move(after), REWARD_PLACE::None, type, "Test");
 }
 
 }  // namespace
@@ -78,4 +79,17 @@ TEST_F(Rewards, FromAStarChestOpenTheChestFirst) {
   Tap("Receive");
   Wait(0.4);
   EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(Rewards, WithAnAdvertPlacementAreGivenTwiceForAWatchedVideo) {
+  const int gold = Global::pProp->money();
+  std::vector<std::pair<int, int>> shown;
+  DispatcherMgr::On("UpdateMoney", [&](int from, int to) { shown.emplace_back(from, to); });
+  Global::CreateRewardDialog("0|100,9|3", "", {}, REWARD_PLACE::AdBoxDouble, RewardType::None,
+                             "Test");
+  Wait(0.4);
+  Tap("Ad");
+  for (int i = 0; i < 100 && !Dialogs().empty(); ++i) Wait(0.1);
+  EXPECT_EQ(Global::pProp->money(), gold + 200);
+  EXPECT_THAT(shown, ElementsAre(std::pair(gold, gold + 200))) << "one count-up from before both";
 }

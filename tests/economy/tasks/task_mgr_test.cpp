@@ -6,6 +6,7 @@
 #include "flow/road_test.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/adverts/placements.h"
 
 using ExternalTask::TaskType;
 using Tasks = RoadTest;
@@ -64,7 +65,7 @@ TEST_F(Tasks, ClaimedStartTheNextOfTheirKindFromNothing) {
   EXPECT_TRUE(tasks.IsCanReceive());
   bool closed = false;
   tasks.Receive(
-      *DB::Task->Infos[0], first, [&] { closed = true; }, REWARD_PLACE{});
+      *DB::Task->Infos[0], first, [&] { closed = true; }, REWARD_PLACE::None);
   EXPECT_EQ(tasks.GetTaskValue(1), 0) << "the surplus is lost";
   EXPECT_EQ(tasks.Get()[0]->id, RowsOf(1)[1]);
   EXPECT_EQ(DB::Task->Detail().sumCompleteNum, 0);
@@ -97,7 +98,7 @@ TEST_F(Tasks, InTheListCanBeClaimedOnlyOnceReached) {
   Tap("Lv/Claim");
   EXPECT_ANY_THROW(Tap("Lv/Claim")) << "under the reward";
   Wait(0.4);
-  Tap("Receive");
+  Tap("SmallReceive");
   Wait(0.4);
   EXPECT_EQ(Global::pProp->money(), gold + 60);
   EXPECT_EQ(TextAt("Lv/Bar/Value"), "0/" + std::to_string(tasks.Get()[1]->condition));

@@ -58,10 +58,28 @@ TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
   EXPECT_TRUE(Global::pTask->temValue.empty()) << "a lost level's progress is dropped";
   EXPECT_EQ(DB::AchUser->LoseNum(), 1);
+  Back();
+  Step();
+  EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
   Tap("Again");
   EXPECT_ANY_THROW(Tap("Again"));
   Wait(0.5);
   EXPECT_EQ(resets, 1);
   EXPECT_THAT(revived, IsEmpty());
   EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(Revive, ByAdvertAreCountedAgainstTheDayAndVanishWhenUsedUp) {
+  cf_const::failAdResurgenceNum = 1;
+  Lose(LostType::TimeOut);
+  Wait(1);
+  EXPECT_EQ(TextAt("Adv/Num/Value"), "1");
+  Tap("Adv");
+  for (int i = 0; i < 100 && revived.empty(); ++i) Wait(0.1);
+  EXPECT_THAT(revived, ElementsAre(LostType::TimeOut));
+  EXPECT_EQ(DB::Other->ReviveAdNum(), 1);
+  Wait(1);
+  Lose(LostType::TimeOut);
+  Wait(1);
+  EXPECT_EQ(TextAt("Adv/Num/Value"), "") << "none left today";
 }

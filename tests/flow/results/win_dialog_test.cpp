@@ -1,4 +1,6 @@
+#include "board/game/board_neighbours.h"
 #include "data/models/all.h"
+#include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
@@ -16,10 +18,14 @@ TEST_F(WinDialogs, RecordTheWinFillTheChestAndGoOnInTheSameScreen) {
   EXPECT_EQ(DB::AchUser->WinNum(), 1);
   EXPECT_EQ(Global::pStarMapMgr->GetStar(0), 3);
   EXPECT_ANY_THROW(Tap("Adv")) << "the way on shows once the strip has played";
+  Back();
   Wait(1.5);
   EXPECT_EQ(Global::pStarChest->Star(), 3);
   EXPECT_EQ(TextAt("Chest/Bar/Value"), "3/10");
   Wait(2.5);
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog")) << "a win goes on only by its buttons";
   Tap("Adv");
   EXPECT_ANY_THROW(Tap("Adv"));
   Wait(0.5);
@@ -69,4 +75,41 @@ TEST_F(WinDialogs, AtAChapterEndLeadToTheMapOnlyWhenThisWinEndedIt) {
   Win();
   Wait(4);
   Tap("Adv");
+}
+
+TEST_F(WinDialogs, AreWhatTheBoardOpensThroughItsHooks) {
+  level.nCurLv = 0;
+  bool shown = false;
+  GameScene::neighbours.showSuccess(1.5, [&] { shown = true; });
+  Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("SettlementSuccDialog"));
+  Wait(3);
+  EXPECT_TRUE(shown);
+  GameScene::neighbours.openWin();
+  Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog"));
+}
+
+TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
+  Storage::SetMaxLevel(12);
+  stars = 1;
+  const int gold = Global::pProp->money();
+  Win();
+  const int mark = Storage::WinAdvGoldOpenCondition();
+  EXPECT_GE(mark, 17);
+  EXPECT_LE(mark, 19);
+  Wait(4);
+  EXPECT_EQ(TextAt("Adv/AdvLayer/Value"), "+" + std::to_string(cf_const::WinAdvGoldNum));
+  Tap("Adv");
+  for (int i = 0; i < 100 && Dialogs() != std::vector<std::string>{"SiginRewardDialog"}; ++i)
+    Wait(0.1);
+  Tap("Receive");
+  Wait(0.5);
+  EXPECT_EQ(Global::pProp->money(), gold + cf_const::WinAdvGoldNum);
+  EXPECT_EQ(level.nCurLv, 13);
+  EXPECT_EQ(resets, 1);
+
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("Adv/Word"), "Next") << "not again before the mark";
 }
