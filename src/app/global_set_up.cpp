@@ -1,6 +1,9 @@
 #include "data/wallet/prop_mng.h"
+#include "economy/avatars/head_mrg.h"
+#include "economy/backgrounds/bg_mgr.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
+#include "economy/themes/theme_mgr.h"
 #include "flow/results/board_link.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
@@ -40,9 +43,9 @@ void Global::SetUp() {
 
   // Create(pChallenge);
 
-  // Create(pThemeMgr);
+  Create(pThemeMgr);
 
-  // Create(pBg);
+  Create(pBg);
 
   // Create(pRecordMgr);
 
@@ -50,7 +53,7 @@ void Global::SetUp() {
 
   Create(pParkMgr);
 
-  // Create(pHeadMrg);
+  Create(pHeadMrg);
 
   // Create(pBattleTokenMgr);
 

@@ -42,6 +42,7 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("PauseGame", this, &GameSceneBase::OnPauseEvent);
   DispatcherMgr::On("StoreDialogClose", Owned([] { neighbours.showBanner(true); }));
   DispatcherMgr::On("RefreshCallBack", Owned([] { neighbours.showBanner(false); }));
+  DispatcherMgr::On("ReplaceBg", this, &GameSceneBase::_replaceBg);
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
   pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
   _replaceBg(neighbours.selectedBackground(), true);

@@ -4,6 +4,8 @@
 
 #include "data/db.h"
 #include "data/models/account.h"
+#include "economy/avatars/head_mrg.h"
+#include "economy/avatars/head_show.h"
 #include "economy/rankings/win_ranking_rules.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -12,7 +14,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
-#include "framework/loading/load_mgr.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 
@@ -22,20 +23,14 @@ std::string Key(const char* form, int n_level) {
   return std::string(form) + std::to_string(n_level + 1);
 }
 
-/// The rivals' names. (Their looks come with the avatars.)
-const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names =
-      LoadMgr::LoadJson<std::vector<std::string>>("Json/cfgRivalNames")
-          .value_or(std::vector<std::string>{"Zell"});
-  return names;
-}
-
 }  // namespace
 
 void WinRankingItemOne::InitUser(int score, platform::Random& random) {
   nScore = score;
   ttScore->text = std::to_string(score);
-  ttName->text = Names()[random.Range(0, static_cast<int>(Names().size()))];
+  const Avatar avatar = Global::pHeadMrg->GetRandomAvatar(0, random);
+  ttName->text = avatar.name;
+  pHead->SetAvatar(avatar, false);
   imgOwn->SetActive(false);
 }
 
@@ -45,6 +40,7 @@ void WinRankingItemOne::InitOwn(int score) {
   ttScore->text = std::to_string(score);
   const std::string name = DB::Account->Name();
   ttName->text = name.empty() ? LanguageExtend::Localized("RankYou") : name;
+  pHead->UIGenderInit(Global::pHeadMrg->GetGender());
   imgOwn->SetActive(true);
 }
 
@@ -123,7 +119,7 @@ void InitWinRankingSet::PlayAni(Action<> callback) {
   callback();
 }
 
-REGISTER_COMPONENT(WinRankingItemOne, Component, ttName, ttScore, imgRank, imgRank4, imgOwn,
+REGISTER_COMPONENT(WinRankingItemOne, Component, ttName, ttScore, imgRank, imgRank4, imgOwn, pHead,
                    spRank);
 REGISTER_COMPONENT(InitWinRankingSet, Component, pScroll, pItem, textScoreMax);
 REGISTER_COMPONENT(ChallengeWinRankingSet, InitWinRankingSet);

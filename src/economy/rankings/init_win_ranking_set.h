@@ -4,6 +4,7 @@
 #include "framework/loading/storage_mgr.h"
 #include "framework/prelude.h"
 
+class HeadShow;
 namespace engine {
 class ScrollView;
 }
@@ -30,6 +31,7 @@ class WinRankingItemOne final : public Component {
   Ref<Image> imgRank;
   Ref<Node> imgRank4;
   Ref<Node> imgOwn;
+  Ref<HeadShow> pHead;
   std::vector<Sprite> spRank;
 };
 

@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "data/wallet/prop_mng.h"
+#include "economy/avatars/head_mrg.h"
+#include "economy/backgrounds/bg_mgr.h"
+#include "framework/global.h"
 #include "framework/util/string_extend.h"
 #include "platform/log.h"
 
@@ -35,11 +38,10 @@ std::vector<int> GrantRewardRows(PropMng& wallet, const std::vector<RewardRow>& 
       before.push_back(wallet.Modify(row.id, row.count, false, s_sign));
       continue;
     }
-    // Frames, avatar parts and backgrounds are unlocked by their own managers, which do not
-    // exist yet; the tables of this game give none of them.
-    if (row.id != PropID::ExeAd && row.id != PropID::Theme)
-      platform::Log::Error("No one unlocks reward item " +
-                           std::to_string(static_cast<int>(row.id)));
+    // Frames, avatar parts and backgrounds carry their id in the count.
+    if (row.id == PropID::HeadFrame) Global::pHeadMrg->SetUnLockHeadFrame(row.count, true, false);
+    if (row.id == PropID::HeadInfo) Global::pHeadMrg->SetUnLockHeadInfo(row.count, true);
+    if (row.id == PropID::Bg) Global::pBg->Save(row.count);
     before.push_back(0);
   }
   return before;

@@ -3,6 +3,7 @@
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/all.h"
+#include "economy/leaderboards/ranking_mgr.h"
 #include "framework/global.h"
 #include "platform/date_time.h"
 #include "services/analytics/sdk_analytics.h"
@@ -35,6 +36,7 @@ void NewDay() {
   other.SetWadRefresh(cf_const::WatchAdvRefreshMax);
   other.SetWadMagicStick(cf_const::WatchAdvReplaceThemeMax);
   Global::bLoginInterstitial = true;
+  RankingMgr::I().mgrStar.bUpdate = true;
   DB::User->SetPigFirst(true);
   DB::AmuPark->SetTickets("MatchTile", cf_const::parkGameCount);
   DB::AmuPark->SetTickets("MagicCube", cf_const::parkGameCount);

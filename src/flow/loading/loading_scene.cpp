@@ -8,7 +8,10 @@
 #include "data/server/data_manager.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/backgrounds/bg_mgr.h"
+#include "economy/leaderboards/ranking_mgr.h"
 #include "economy/tasks/task_mgr.h"
+#include "economy/themes/theme_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -65,6 +68,8 @@ void LoadNotifications() {
 void InitManagers() {
   AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   Global::pTask->Init();
+  Global::pThemeMgr->Init();
+  Global::pBg->Init();
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ void LoadingScene::OnStart() {
   // them: the leaderboards, the winning streak and the purchases.
   AddProgressMaxE([] { AdvertisingMgr::I().Init(); });
   AddProgressMaxE(LevelConfig::Load);  // all four level tables
-  AddProgressMaxE({});
+  AddProgressMaxE([] { RankingMgr::I().Init(); });
   AddProgressMaxE([] {
     DataCfg::Init();
     FacebookSDK::Initialize();

@@ -4,6 +4,8 @@
 #include "data/db.h"
 #include "data/models/user.h"
 #include "data/storage.h"
+#include "economy/backgrounds/bg_mgr.h"
+#include "economy/backgrounds/theme_and_bg_dialog.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
 #include "flow/pig_bank/init_set_pig_bank.h"
@@ -64,7 +66,13 @@ void MainScene::ClickLv(MButton& btn) {
 
 void MainScene::ClickSet(MButton&) { SceneMgr::AddNode<DialogBase>("Prefab/SettingDialog"); }
 
+void MainScene::ClickThemeAndBg(MButton&) {
+  SceneMgr::AddNode<ThemeAndBg::ThemeAndBgDialog>("Prefab/ThemeAndBgDialog").Show(true, [] {
+    Global::pBg->SetTip(false);
+  });
+}
+
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, ClickLv,
-                   ClickSet, ClickHelp);
+                   ClickSet, ClickHelp, ClickThemeAndBg);

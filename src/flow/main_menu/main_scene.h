@@ -20,6 +20,7 @@ class MainScene final : public Component {
   void ClickLv(MButton& btn);
   void ClickSet(MButton& btn);
   void ClickHelp(MButton& btn);
+  void ClickThemeAndBg(MButton& btn);
 
   Ref<Node> mask;
   Ref<Text> lvTex;
