@@ -1,3 +1,5 @@
+#include "board/level_mgr/level_mgr.h"
+#include "board/save/record_level_mgr.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
@@ -33,7 +35,7 @@ void Global::SetUp() {
 
   Create(pTask);
 
-  // Create(pNorLevel);
+  Create(pNorLevel);
 
   // Create(pAdvLevel);
 
@@ -43,7 +45,7 @@ void Global::SetUp() {
 
   // Create(pBg);
 
-  // Create(pRecordMgr);
+  Create(pRecordMgr);
 
   Create(pStarMapMgr);
 
