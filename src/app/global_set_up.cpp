@@ -1,3 +1,5 @@
+#include "board/level_mgr/level_mgr.h"
+#include "board/save/record_level_mgr.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/avatars/head_mrg.h"
 #include "economy/backgrounds/bg_mgr.h"
@@ -37,7 +39,7 @@ void Global::SetUp() {
 
   Create(pTask);
 
-  // Create(pNorLevel);
+  Create(pNorLevel);
 
   // Create(pAdvLevel);
 
@@ -47,7 +49,7 @@ void Global::SetUp() {
 
   Create(pBg);
 
-  // Create(pRecordMgr);
+  Create(pRecordMgr);
 
   Create(pStarMapMgr);
 

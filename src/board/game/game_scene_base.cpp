@@ -1,5 +1,6 @@
 #include "board/game/game_scene_base.h"
 
+#include "board/game/board_report.h"
 #include "board/game/judge_control.h"
 #include "board/game/slot_control_base.h"
 #include "board/game/slot_item.h"
@@ -46,6 +47,7 @@ void GameSceneBase::OnCreate() {
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
   pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
   _replaceBg(neighbours.selectedBackground(), true);
+  ReportBoard(*this);
 }
 
 void GameSceneBase::_InitMenu() {
@@ -117,7 +119,7 @@ void GameSceneBase::_start(Action<> callback) {
   for (const auto& [path, from] :
        {std::pair("Node/LayerMenu", 1.f), std::pair("Node/LayerProp", -1.f)}) {
     if (Node* bar = node().Find(path)) {
-      TweenMgr::MoveByOff(*bar, bar->anchoredPosition, {0, from * bar->size().y}, 0.6);
+      TweenMgr::MoveByOff(*bar, bar->localPosition(), {0, from * bar->size().y}, 0.6);
     }
   }
   TweenMgr::DelayCall(0.6, Owned([this, callback] {
