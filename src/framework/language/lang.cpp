@@ -26,13 +26,17 @@ const std::map<int, Row>& Table() {
   return cf_langDic;
 }
 
-/// The present language's copy of a resource, or else the English one.
+/// The present language's copy of a resource, or else the English one. `missed` is logged for
+/// each copy that is not there; with `onlyFirst`, for the present language's alone.
 template <class Found>
 auto InLanguage(const std::string& folder, const std::string& fileName, const std::string& current,
-                const std::string& fallback, Found find) -> decltype(find("")) {
+                const std::string& fallback, const std::string& missed, bool onlyFirst, Found find)
+    -> decltype(find("")) {
   if (auto found = find(folder + current + "/" + fileName)) return found;
-  Log::Error("Lang GetLangImage is null," + fileName);
-  return find(folder + fallback + "/" + fileName);
+  Log::Error(missed + fileName);
+  auto found = find(folder + fallback + "/" + fileName);
+  if (!found && !onlyFirst) Log::Error(missed + fileName);
+  return found;
 }
 
 }  // namespace
@@ -62,13 +66,15 @@ std::string Lang::Get(int id) {
 Sprite Lang::GetLangImage(const std::string& fileName, bool force) {
   if (l == DeviceLanguage::English && !force) return {};
   return InLanguage("_LangImages/", fileName, langString, langStringDefault,
+                    "Lang GetLangImage is null,", true,
                     [](const std::string& path) { return Sprite::Find(path); });
 }
 
 std::unique_ptr<Node> Lang::GetLangSkeleton(const std::string& fileName) {
-  return InLanguage(
-      "_LangSkeletons/", fileName, langString, langStringDefault,
-      [](const std::string& path) { return HasTemplate(path) ? BuildTemplate(path) : nullptr; });
+  return InLanguage("_LangSkeletons/", fileName, langString, langStringDefault,
+                    "Lang GetLangSkeleton is null,", false, [](const std::string& path) {
+                      return HasTemplate(path) ? BuildTemplate(path) : nullptr;
+                    });
 }
 
 std::string Lang::GetStringLang(const std::string& strLang) {

@@ -71,6 +71,8 @@ class MDebug final {
   static std::string ArrayText(const std::vector<T>& content);
   template <class T>
   static std::string LineText(const std::vector<T>& content, const std::string& title = "");
+  template <class T>
+  static std::string ListText(const std::vector<T>& content, const std::string& title = "");
 
  private:
   template <class T>
@@ -112,12 +114,22 @@ void MDebug::LogObjects(const std::vector<T>& content) {
 }
 
 template <class T>
-void MDebug::LogList(const std::vector<T>& content, const std::string& title) {
-  if (content.empty()) return _log(Title(Name<T>() + " List", 0, Color::yellow) + "\n\n");
+std::string MDebug::ListText(const std::vector<T>& content, const std::string& title) {
+  if (content.empty()) return Title(Name<T>() + " List", 0, Color::yellow) + "\n\n";
   std::string text = Title(title.empty() ? Name<T>() + " List" : title) + "\n\n";
-  for (size_t i = 0; i < content.size(); ++i)
-    text += std::to_string(i) + "==>" + ValueToString(content[i]) + "\n";
-  _log(text + End());
+  // Unlike the other dumps, every element but a text is written as JSON.
+  for (size_t i = 0; i < content.size(); ++i) {
+    if constexpr (std::is_same_v<T, std::string>)
+      text += std::to_string(i) + "==>" + content[i] + "\n";
+    else
+      text += std::to_string(i) + "==>" + platform::ToJson(content[i]).Dump() + "\n";
+  }
+  return text + End();
+}
+
+template <class T>
+void MDebug::LogList(const std::vector<T>& content, const std::string& title) {
+  _log(ListText(content, title));
 }
 
 template <class T>

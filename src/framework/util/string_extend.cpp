@@ -17,7 +17,8 @@ std::string_view Trimmed(std::string_view part) {
 template <class Number>
 Number Parse(std::string_view part, const char* what) {
   std::string_view text = Trimmed(part);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  // A plus sign is taken as a sign; a second sign after it is not.
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())

@@ -86,4 +86,16 @@ TEST_F(Languages, InlineTranslationsAndTheOlderTable) {
   EXPECT_EQ(Lang::Get(999999), "CFG NO ID:999999");
 }
 
+TEST_F(Languages, AMissingSkeletonIsLoggedForEachLanguageTried) {
+  Lang::SetL(DeviceLanguage::ChineseSimplified);
+  const auto misses = [] {
+    return std::ranges::count_if(Log::Recent(), [](const std::string& line) {
+      return line == "Lang GetLangSkeleton is null,nothing";
+    });
+  };
+  const auto before = misses();
+  EXPECT_EQ(Lang::GetLangSkeleton("nothing"), nullptr);
+  EXPECT_EQ(misses() - before, 2) << "the Chinese and then the English one";
+}
+
 }  // namespace

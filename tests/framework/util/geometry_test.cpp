@@ -54,6 +54,10 @@ TEST(MDebug, Markup) {
   EXPECT_EQ(
       MDebug::LineText(std::vector{1, 2, 3}, "T"),
       "<color=green>================T================</color>\n1,2,3,\n" + MDebug::Title("End"));
+  EXPECT_EQ(MDebug::ListText(std::vector{true}, "T"),
+            MDebug::Title("T") + "\n\n0==>true\n" + MDebug::Title("End"));
+  EXPECT_EQ(MDebug::ListText(std::vector<int>()),
+            MDebug::Title("int List", 0, MDebug::Color::yellow) + "\n\n");
   EXPECT_EQ(
       MDebug::ObjectMessage(Sample()),
       "    <b><color=green>count : </color></b>5\n    <b><color=green>name : </color></b>hi\n");

@@ -22,8 +22,13 @@ TEST(StringExtend, RewardStringsReadAsGrids) {
 TEST(StringExtend, EveryPartMustBeANumber) {
   EXPECT_THAT(StringExtend::ToInt("7| -3", '|'), ElementsAre(7, -3));
   EXPECT_THAT(StringExtend::ToInt("+4", '|'), ElementsAre(4));
-  for (const auto& [bad, separator] : std::vector<std::pair<const char*, char>>{
-           {"1,,2", ','}, {"", ','}, {"1.5", ','}, {"x", ','}, {"9999999999", ','}, {"1|", '|'}})
+  for (const auto& [bad, separator] : std::vector<std::pair<const char*, char>>{{"1,,2", ','},
+                                                                                {"", ','},
+                                                                                {"1.5", ','},
+                                                                                {"x", ','},
+                                                                                {"9999999999", ','},
+                                                                                {"1|", '|'},
+                                                                                {"+-5", ','}})
     EXPECT_THROW(StringExtend::ToInt(bad, separator), std::invalid_argument) << bad;
 }
 
@@ -33,6 +38,7 @@ TEST(StringExtend, Vectors) {
   EXPECT_THAT(StringExtend::ToVector2("(0,1)|(2,3)", '|'), ElementsAre(Vec2(0, 1), Vec2(2, 3)));
   EXPECT_THROW(StringExtend::ToVector2("3"), std::out_of_range);
   EXPECT_THROW(StringExtend::ToVector2("a,1"), std::invalid_argument);
+  EXPECT_THROW(StringExtend::ToVector2("+-1,1"), std::invalid_argument);
 }
 
 TEST(StringExtend, WritesTheSameForms) {
