@@ -4,6 +4,7 @@
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/storage.h"
+#include "economy/links/rate_us_dialog.h"
 #include "economy/reward/reward_type.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
@@ -99,6 +100,7 @@ void WinDialogBase::ClickBtnAdvGold(MButton& btn) {
 
 void WinDialogBase::_showBtn() {
   LinearTrigger::Clear("WinDialog");
+  if (bOpenCondition) RateUsDialog::ShowRate({});
   for (const Ref<MButton>& button : {btnHome, btnAdv}) {
     button->node().SetActive(true);
     TweenMgr::ScaleMinToMax(button, 0, 1, 0.1);

@@ -1,8 +1,10 @@
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
 #include "data/config/cfbt_records.h"
+#include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/achievements.h"
+#include "data/models/user.h"
 #include "data/storage.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "engine/scene/register.h"
@@ -10,8 +12,10 @@
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/buttons/m_button.h"
+#include "framework/dialogs/dialog_show.h"
 #include "framework/events/linear_trigger.h"
 #include "framework/global.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/util/m_math.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
@@ -41,6 +45,16 @@ void WinNorDialog::OnStart() {
     // Only a win that finished the chapter leads to the map; a replay at its end does not.
     if (!bRaised || !Global::pStarMapMgr->IsSwitchScene()) return LinearTrigger::Next("WinDialog");
     Global::CreateTipDialog("Language105", false, Owned([this](bool) { _GoStarMap(); }));
+  }));
+  chain.Push(Owned([this] {
+    if (DB::User->UnlockHeadDialog() || Storage::MaxLevel() < cf_const::unLockHeadChoice)
+      return LinearTrigger::Next("WinDialog");
+    DB::User->SetUnlockHeadDialog(true);
+    bOpenCondition = false;
+    SceneMgr::AddNode<DialogShow>("Prefab/AvatarDialog").FunCloseCallback = Owned([this] {
+      SceneMgr::SetData("HeadFrameTeacher");
+      _GoHome();
+    });
   }));
   chain.Push(Owned([this] { _showBtn(); }));
   _start();

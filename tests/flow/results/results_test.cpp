@@ -1,11 +1,15 @@
 #include "flow/results/results_test.h"
 
+#include "data/db.h"
+#include "data/models/user.h"
 #include "flow/results/win_dialog_base.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 
 void ResultsTest::SetUp() {
   RoadTest::SetUp();
+  // The avatar editor's one-time announcement has been seen, so that wins go on to their buttons.
+  DB::User->SetUnlockHeadDialog(true);
   Global::pLevel = Global::pNorLevel = &level;
   GameResult::ResultBoard& board = GameResult::board;
   board.score = [this] { return score; };
