@@ -1,3 +1,6 @@
+#include <chrono>
+#include <optional>
+
 #include "data/profile_test.h"
 #include "data/server/http_manager.h"
 #include "data/sign_in/db_mgr.h"
@@ -27,6 +30,24 @@ std::optional<Json> Fetch(Driver& driver) {
 }
 
 }  // namespace
+
+using LoopbackServer = ProfileTest;
+
+TEST_F(LoopbackServer, StopsAtOnceWhetherOrNotItHasServed) {
+  using Clock = std::chrono::steady_clock;
+  // Stopped before its loop ran, it used to serve on and hang the test.
+  for (int run = 0; run < 50; ++run) TestServer();
+  DataCenter::DataManager& manager = DataManager::I();
+  std::optional<TestServer> server(std::in_place);
+  manager.SetUrl(server->Url("/data"));
+  manager.Logined(server->IssueToken("u1"), "u1");
+  EXPECT_TRUE(Fetch(driver).has_value());
+  const Clock::time_point stop = Clock::now();
+  server.reset();
+  EXPECT_LT(Clock::now() - stop, std::chrono::milliseconds(500))
+      << "an idle client connection does not hold it";
+  manager.Logout();
+}
 
 class DataServer : public ProfileTest {
  protected:

@@ -53,8 +53,9 @@ struct Refused {
 TestServer::TestServer(Options options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
   httplib::Server& server = *server_;
-  // Stopping waits for idle connections to time out.
-  server.set_keep_alive_timeout(1);
+  // A connection serves one request and closes: stopping would otherwise wait for an idle one
+  // to time out.
+  server.set_keep_alive_max_count(1);
   server.Post("/connect/token", [this](const auto& request, auto& response) {
     Serve(Route::Account, response, [&] { return Login(request); });
   });
@@ -82,7 +83,12 @@ TestServer::TestServer(Options options)
   port_ = options_.port ? (server.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                         : server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the test server cannot listen");
-  thread_ = std::thread([&server] { server.listen_after_bind(); });
+  thread_ = std::thread([this, &server] {
+    server.listen_after_bind();
+    ended_ = true;
+  });
+  // Stopping before the loop runs would leave it running for good.
+  while (!server.is_running() && !ended_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestServer::~TestServer() {

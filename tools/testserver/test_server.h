@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -91,6 +92,7 @@ class TestServer final {
   Options options_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  std::atomic<bool> ended_ = false;
   int port_ = 0;
 
   mutable std::mutex mutex_;
