@@ -8,6 +8,8 @@
 #include "data/server/data_manager.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/battle_pass/battle_token_mgr.h"
+#include "economy/store/stores_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -64,6 +66,7 @@ void LoadNotifications() {
 void InitManagers() {
   AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   Global::pTask->Init();
+  Global::pBattleTokenMgr->Init();
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ void LoadingScene::OnStart() {
 
   AddProgressMaxS(StartSdks);
   // The steps keep their places, and their units of the bar, for the features that will join
-  // them: the own advert videos, the leaderboards, the winning streak and the purchases.
+  // them: the own advert videos, the leaderboards and the winning streak.
   AddProgressMaxE({});
   AddProgressMaxE(LevelConfig::Load);  // all four level tables
   AddProgressMaxE({});
@@ -98,7 +101,7 @@ void LoadingScene::OnStart() {
     Global::pProp->Init();
     Global::pStarMapMgr->Init();
   });
-  AddProgressMaxE({});
+  AddProgressMaxE([] { Global::pStores->InitPurchases(); });
   fMax += 3;  // the race
   StartRace();
   anim->Play("into", Animator::Wrap::Hold);
