@@ -10,6 +10,7 @@
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
+#include "minigames/park/amusement_park_mgr.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void Global::SetUp() {
 
   Create(pStarMapMgr);
 
-  // Create(pParkMgr);
+  Create(pParkMgr);
 
   // Create(pHeadMrg);
 

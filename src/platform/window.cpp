@@ -117,7 +117,12 @@ void Window::Open(const std::string& title, PixelSize size, unsigned flags) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size.width, size.height, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_) return;
+    if (!renderer_) continue;
+    // The drivers then stay loaded until the process ends, where SDL would unload them with each
+    // window: loading them again costs time, and a leak check at the end could not name the
+    // memory that they keep.
+    [[maybe_unused]] static const bool kPinned = SDL_GL_LoadLibrary(nullptr) == 0;
+    return;
   }
   throw StartupError(fmt::format("Cannot open a window with OpenGL: {}.", SDL_GetError()));
 }

@@ -17,6 +17,8 @@ TEST_F(Configuration, ConstantsAreFilledByExactNameAndKind) {
   Util::File::WriteFile("Json/gift_const.json",
                         R"({"stallsUpDirectly": [[5, 2], [10, 3]], "stallsDownTime": "1|2"})");
   UserGroupMgr::I().UpdateGroup(std::nullopt);
+  gift_const::stallsMin = 7;
+  cf_const::isOpenPropFreeBtn = false;
   cf_const::Init();
   gift_const::Init();
   EXPECT_EQ(cf_const::linkNum, 2);
@@ -30,7 +32,7 @@ TEST_F(Configuration, ConstantsAreFilledByExactNameAndKind) {
               ElementsAre("2027-01-01T00:00:00", "2027-02-01T00:00:00"));
   EXPECT_THAT(gift_const::stallsUpDirectly, ElementsAre(ElementsAre(5, 2), ElementsAre(10, 3)));
   EXPECT_EQ(gift_const::stallsDownTime, "1|2");
-  EXPECT_EQ(gift_const::stallsMin, 0) << "a constant missing from its file keeps its value";
+  EXPECT_EQ(gift_const::stallsMin, 7) << "a constant missing from its file keeps its value";
 }
 
 TEST_F(Configuration, ThePackagedTablesLoad) {

@@ -1,3 +1,4 @@
+#include "data/config/const_tables.h"
 #include "data/profile_test.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/storage.h"
@@ -31,6 +32,7 @@ TEST_F(Models, TheNameIsTheAccountsWhileSignedInAndThePlayersOwnOtherwise) {
 }
 
 TEST_F(Models, ResetsGiveTheDefaultsAndTheSmallRulesHold) {
+  EXPECT_EQ(DB::Other->WadHint(), 0) << "made before the tables were loaded";
   DB::User->SetScid(4);
   DB::User->SetBMusic(false);
   DataManager::I().InitLocalDataAll();
@@ -42,7 +44,8 @@ TEST_F(Models, ResetsGiveTheDefaultsAndTheSmallRulesHold) {
   EXPECT_TRUE(DB::User->ScReceive());
   EXPECT_TRUE(DB::User->BMusic() && DB::User->BSound() && DB::User->BShock());
   EXPECT_EQ(DB::User->TuTime(), DateTime::Today().AddDays(-2).ToString());
-  EXPECT_EQ(DB::Other->WadHint(), 0) << "the tables are not loaded yet";
+  EXPECT_EQ(DB::Other->WadHint(), cf_const::WatchAdvHintMax);
+  EXPECT_EQ(DB::Other->WadMagicStick(), cf_const::WatchAdvReplaceThemeMax);
   EXPECT_EQ(DB::Other->AdGoldOpen(), 12);
   EXPECT_EQ(Storage::WinAdvGoldOpenCondition(), 12);
   EXPECT_EQ(DB::Challenge->RefTime(), DateTime::Today().ToString());
@@ -54,9 +57,10 @@ TEST_F(Models, ResetsGiveTheDefaultsAndTheSmallRulesHold) {
   DB::User->UpdateGameTotalTime();
   EXPECT_EQ(DB::User->TotalTime(), 90);
 
-  EXPECT_EQ(DB::AmuPark->GetTickets("Vesk"), 0);
+  EXPECT_EQ(DB::AmuPark->GetTickets("Vesk"), cf_const::parkGameCount);
+  DB::AmuPark->SetTickets("Vesk", 0);
   DB::AmuPark->ModifyTickets("Vesk", -1);
-  EXPECT_EQ(Pref("AmusementPark.tickets"), Json(R"({"Vesk":-1})"));
+  EXPECT_EQ(Pref("AmusementPark.tickets"), Json(R"({"Vesk":-1})")) << "no bound";
 
   DataManager::I().Logined("t", "u1");
   DB::BattleToken->SetReceivedRewards(3, 5);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/config/data_cfg.h"
 #include "data/neighbours.h"
 #include "data/server/http_manager.h"
 #include "engine/scene/stage.h"
@@ -13,8 +14,6 @@
 #include "framework/global.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "services/cloud/sdk_firebase_auth.h"
-#include "services/cloud/sdk_firebase_db.h"
 
 namespace {
 
@@ -26,26 +25,14 @@ void BootGame(Driver& driver) {
   driver.Wait(0.05);
   SetUpNeighbours();
   DB::Init();
+  // As the start-up does: the models first, with the tables' values still zero, then the tables.
+  DataCfg::Init();
 }
 
 }  // namespace
 
 void SetUpNeighbours() {
-  DataCenter::Neighbours& hooks = DataCenter::neighbours;
-  hooks.starMapLevelCount = [] { return 100; };
-  // The cloud, as the services would connect it.
-  hooks.cloudUser = SdkFirebaseAuth::getUserInfo;
-  hooks.cloudAccount = SdkFirebaseAuth::getAccount;
-  hooks.cloudLoginAnswered = [](const std::string& platform, const std::string& token,
-                                Action<bool> answer) {
-    SdkFirebaseAuth::login(platform, token, std::move(answer));
-  };
-  hooks.readDoc = [](const std::string& table, const std::string& uid,
-                     DataCenter::Neighbours::DocAnswer answer) {
-    SdkFirebaseDB::ReadDoc(
-        table, uid,
-        [answer](std::optional<std::string> json, std::string status) { answer(json, status); });
-  };
+  DataCenter::neighbours.starMapLevelCount = [] { return 100; };
 }
 
 void ProfileTest::SetUp() {

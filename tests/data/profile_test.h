@@ -11,7 +11,8 @@ namespace platform {
 inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
 }  // namespace platform
 
-/// A booted game with the sixteen profile models registered and nothing read yet.
+/// A booted game with the sixteen profile models registered, nothing read yet, and the tables
+/// loaded after the models were made.
 class ProfileTest : public GameTest {
  protected:
   void SetUp() override;

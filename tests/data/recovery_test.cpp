@@ -73,14 +73,12 @@ TEST_F(Recovery, TheCloudCopyReplacesTheNineModelsAndGoesUpToo) {
 
 TEST_F(Recovery, SigningInAgainWithTheStoredPlatformThenChoosingTheDevice) {
   Storage::SetLoginPlatform("google");
-  DataCenter::neighbours.platformLogin =
-      [](Authentication::PlatformType platform,
-         Action<bool, Authentication::PlatformType, std::string> done) {
-        done(true, platform, "google-token");
-      };
   takeCloud = false;
   Click();
-  Agree();
+  Tap("Yes");
+  Wait(0.5);
+  Tap("Done");  // on the platform's own sign-in
+  Wait(1);
   ASSERT_TRUE(standins::CloudAuthStandIn::I().userId);
   EXPECT_EQ(compared, 0) << "that user has no documents, so the older defaults are compared";
   EXPECT_EQ(DB::User->Maxlv(), 4);

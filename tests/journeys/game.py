@@ -107,6 +107,13 @@ class Game:
     def overflows(self):
         return [text for text in self.look()["texts"] if text["overflow"]]
 
+    def board(self):
+        """The link board as the game reports it: status, level, columns, rows, score, time, cells."""
+        return self.do("board")
+
+    def stats(self):
+        return self.do("stats")
+
     def shot(self, file):
         self.do(f"shot {file}")
 

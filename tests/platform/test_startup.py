@@ -29,9 +29,6 @@ class Start(unittest.TestCase):
                     if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         self.env.update(XDG_DATA_HOME=str(self.folder / "share"), XDG_CONFIG_HOME=str(self.folder / "config"),
                         SDL_AUDIODRIVER="dummy")
-        # The display drivers keep memory to the end that a sanitizer cannot attribute; the unit tests
-        # look for leaks.
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start(self, *options, game=GAME, display="offscreen"):
         env = dict(self.env)

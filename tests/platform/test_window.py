@@ -25,8 +25,8 @@ class Window(unittest.TestCase):
         self.env.update(DISPLAY=self.display, XDG_DATA_HOME=str(self.folder / "share"),
                         XDG_CONFIG_HOME=str(self.folder / "config"), SDL_AUDIODRIVER="dummy",
                         ZELLORA_LOG="1")
-        # The display drivers keep memory to the end that a sanitizer cannot attribute; the unit tests
-        # look for leaks.
+        # Libraries that X opens and closes by itself keep a little memory that a sanitizer cannot
+        # attribute; the other tests look for leaks.
         self.env["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start_display(self):

@@ -155,7 +155,7 @@ void Driver::Run(const std::string& command, const std::string& rest, Json& answ
   else if (command == "look")
     Inspect::Look(answer);
   else if (command == "board")
-    for (const auto& [name, value] : Reports::Get("board").AsObject()) answer.Set(name, value);
+    AddReport("board", answer);
   else if (command == "shot")
     Shot(rest);
   else if (command == "stats")
@@ -170,4 +170,9 @@ void Driver::AddStats(Json& answer) {
       .Set("listeners", DispatcherMgr::CountListeners())
       .Set("texture_bytes", static_cast<int64_t>(renderer_ ? renderer_->textureBytes() : 0))
       .Set("draw_calls", static_cast<int64_t>(renderer_ ? renderer_->frame().batches.size() : 0));
+}
+
+void Driver::AddReport(const std::string& name, Json& answer) {
+  const Json report = Reports::Get(name);
+  for (const auto& [field, value] : report.AsObject()) answer.Set(field, value);
 }

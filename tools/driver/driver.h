@@ -47,6 +47,8 @@ class Driver {
   void Frame();
   void Run(const std::string& command, const std::string& rest, platform::Json& answer);
   void AddStats(platform::Json& answer);
+  /// Adds the members of what the game reports under that name.
+  void AddReport(const std::string& name, platform::Json& answer);
 
   std::unique_ptr<TemporaryFolder> temporary_;
   platform::PixelSize size_;

@@ -1,12 +1,15 @@
 #include "board/hud/menu_control.h"
 
 #include "board/level_mgr/level_manager_base.h"
+#include "board/pause/pause_dialog.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
+#include "framework/buttons/m_button.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
 
 namespace {
@@ -55,5 +58,9 @@ void MenuControl::UpdateCountdownText() {
   Pop(textCountdown, fmt::format("{}S", Global::pLevel->pRootLv->Time(DB::Difficulty->Factor())));
 }
 
+void MenuControl::ClickBtnPause(MButton&) {
+  SceneMgr::AddNode<PauseDialog>("Prefab/PauseDialog").Show();
+}
+
 REGISTER_COMPONENT(MenuControl, Component, textLevel, textMultil, textRecover, textCountdown,
-                   tfMultil, tfRecover, tfCountdown);
+                   tfMultil, tfRecover, tfCountdown, ClickBtnPause);

@@ -12,6 +12,7 @@ class MenuControl final : public Component {
   void UpdateMultilText();
   void UpdateRecoverText();
   void UpdateCountdownText();
+  void ClickBtnPause(MButton& btn);
 
  protected:
   void OnCreate() override;

@@ -1,7 +1,14 @@
 #include "board/save/record_level_mgr.h"
 
+#include "board/game/game_scene_base.h"
+#include "board/game/judge_control.h"
+#include "board/game/slot_control_base.h"
+#include "board/game/slot_item.h"
+#include "board/hud/score_star_progress.h"
+#include "board/hud/time_progress.h"
 #include "board/level_mgr/level_manager_base.h"
 #include "board/levels/level_config.h"
+#include "board/rules/saved_cells.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "platform/facts.h"
@@ -61,6 +68,46 @@ bool RecordLevelMgr::Fits() {
     if (item.index < 0 || item.index >= static_cast<int>(pSlot->slot.size())) return false;
   }
   return pData->atlasid <= static_cast<int>(LevelConfig::ayAtlas.size());
+}
+
+void RecordLevelMgr::SaveData() {
+  if (Global::isChallengeLv || !Global::pMain) return;
+  SaveSlot();
+  SaveOther();
+}
+
+void RecordLevelMgr::SaveSlot() {
+  if (!isCanSave || !pRootLv) return;
+  const GameScene::SlotControlBase& board = *Global::pMain->pSlotCtrl;
+  const int boom = board.board.BoomIndex();
+  const linkboard::SavedCells cells =
+      linkboard::SaveCells(board.board, boom >= 0 ? board.Cell(boom).nResidueBoomTime() : 0);
+  pSlot = RecordSlot{cells.slot, {}};
+  for (const linkboard::SavedItem& item : cells.items) {
+    pSlot->items.push_back(
+        {static_cast<int>(item.type), static_cast<int>(item.slotType), item.index, item.time});
+  }
+  StorageMgr::SetObject(KEY_SLOT_DATA, *pSlot);
+}
+
+void RecordLevelMgr::SaveOther() {
+  if (!isCanSave || !pRootLv) return;
+  const GameScene::GameSceneBase& scene = *Global::pMain;
+  const LevelManagerBase& level = *Global::pLevel;
+  const linkboard::LinkCounters& counters = scene.pJudgeCtrl->counters;
+  RecordData& data = pData.emplace();
+  data.atlasid = level.pCurLv->_atlastid;
+  data.nCurLayer = level.nCurLayer;
+  data.nBoomCount = scene.pSlotCtrl->board.BoomCount();
+  data.nTime = scene.pTimer->Time();
+  data.nGameStartTime = (DateTime::Now() - level.timeLevelStart).TotalSeconds();
+  data.nRecoverRemove = level.pCurLv->nRecoverRemove;
+  data.nRecoverCount = level.pCurLv->nRecoverCount;
+  data.nMoveNum = counters.nMoveNum;
+  data.nResidueNum = counters.nResidueNum;
+  data.nEliminate = counters.nEliminate;
+  data.nScore = scene.pScore->GetScore();
+  StorageMgr::SetObject(KEY_OTHER_DATA, data);
 }
 
 void RecordLevelMgr::Clear() {

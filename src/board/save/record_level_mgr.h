@@ -20,6 +20,8 @@ class RecordLevelMgr final {
   /// level and this version, and fit its layer. Sets `bLoad`.
   void LoadStart();
   void LoadEnd() { bLoad = false; }
+  /// Stores the board and the counters of the level now playing, once its board is built.
+  void SaveData();
   void Clear();
   /// The saved score while resuming, else 0.
   int GetScore() const;
@@ -35,4 +37,6 @@ class RecordLevelMgr final {
 
  private:
   bool Fits();
+  void SaveSlot();
+  void SaveOther();
 };

@@ -3,7 +3,7 @@
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/models/user.h"
-#include "data/neighbours.h"
+#include "services/analytics/sdk_analytics.h"
 
 namespace {
 
@@ -52,9 +52,10 @@ void UserGroupMgr::Init() {
     const bool isNew = maxlv <= 0 && DB::UserGroup->GroupID() < issue;
     SetKType(isNew ? UserGroupType::New : UserGroupType::Old);
   }
-  Json properties = Json::Object();
-  properties.Set("NewVersion", kType() == UserGroupType::New ? "yes" : "no");
-  DataCenter::neighbours.userSet(properties);
+  SDKAnalytics::I()
+      .Track("")
+      .Add("NewVersion", kType() == UserGroupType::New ? "yes" : "no")
+      .UserSet();
   UpdateGroup(cfgs);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/db.h"
 #include "data/models/all.h"
-#include "data/neighbours.h"
 #include "data/server/data_manager.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/storage.h"
@@ -11,6 +10,8 @@
 #include "framework/scenes/scene_mgr.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "services/cloud/sdk_firebase_auth.h"
+#include "services/cloud/sdk_firebase_db.h"
 
 using DataCenter::DataManager;
 
@@ -54,7 +55,7 @@ void FirestoreMgr::SetUserID(const UserInfo& sInfo) {
   _suid = sInfo ? (*sInfo)[0] : "";
 }
 
-void FirestoreMgr::SetLoginState() { SetUserID(DataCenter::neighbours.cloudUser()); }
+void FirestoreMgr::SetLoginState() { SetUserID(SdkFirebaseAuth::getUserInfo()); }
 
 void FirestoreMgr::InitDataAll() {
   _dict_cls.clear();
@@ -86,7 +87,7 @@ void FirestoreMgr::CheckData() {
 }
 
 void FirestoreMgr::InitData(std::function<void(Found)> callback) {
-  if (const UserInfo user = DataCenter::neighbours.cloudUser()) {
+  if (const UserInfo user = SdkFirebaseAuth::getUserInfo()) {
     InitDataAll();
     SetUserID(user);
     ReadOnlineData([this, callback](bool read) {
@@ -135,7 +136,7 @@ void FirestoreMgr::ReadOnlineData(std::function<void(bool)> callback) {
 void FirestoreMgr::ReadDocOne(const std::string& table, DocAnswer callback, bool b_counter) {
   if (bUseLocalStorage) return;
   if (b_counter) CounterMgr::Add(kLatch);
-  DataCenter::neighbours.readDoc(
+  SdkFirebaseDB::ReadDoc(
       table, _suid, [callback, b_counter](std::optional<std::string> sjson, std::string status) {
         if (sjson && sjson->empty()) sjson.reset();
         callback(sjson, status);
@@ -181,7 +182,7 @@ void FirestoreMgr::SwitchToDataCenter() {
 
 void FirestoreMgr::LoginAfter(const std::string& platform) {
   Storage::SetLoginPlatform(platform);
-  const UserInfo user = DataCenter::neighbours.cloudUser();
+  const UserInfo user = SdkFirebaseAuth::getUserInfo();
   if (!user) return SceneMgr::CloseWaiting();
   SetUserID(user);
   ReadDocOne(
@@ -257,11 +258,11 @@ void FirestoreMgr::_DownloadDoc(const std::optional<std::string>& sjson) {
 }
 
 void FirestoreMgr::WriteDoc(const std::string& tableName, const Json& obj) {
-  if (!bUseLocalStorage) DataCenter::neighbours.writeDoc(tableName, _suid, obj.Dump());
+  if (!bUseLocalStorage) SdkFirebaseDB::WriteDoc(tableName, _suid, obj.Dump(), {});
 }
 
 void FirestoreMgr::UpdateDoc(const std::string& tableName, const Json::Object& dict) {
-  if (!bUseLocalStorage) DataCenter::neighbours.updateDoc(tableName, _suid, dict);
+  if (!bUseLocalStorage) SdkFirebaseDB::UpdateDoc(tableName, _suid, dict, {});
 }
 
 }  // namespace DataFirestore

@@ -5,6 +5,7 @@
 #include "data/neighbours.h"
 #include "framework/loading/storage_mgr.h"
 #include "platform/facts.h"
+#include "services/cloud/sdk_firebase_auth.h"
 
 namespace DataFirestore {
 namespace {
@@ -29,7 +30,7 @@ const char* const kParkGames[] = {"Vesk",    "FindSame",  "WoodBlock",
 }  // namespace
 
 void Account::RefreshAccount() {
-  const std::array<std::string, 6> account = DataCenter::neighbours.cloudAccount();
+  const std::array<std::string, 6> account = SdkFirebaseAuth::getAccount();
   std::string* fields[] = {&uid, &name, &email, &photoUrl, &providerid, &userid};
   for (size_t i = 0; i < account.size(); ++i) *fields[i] = account[i];
   deviceid = Facts::DeviceId();

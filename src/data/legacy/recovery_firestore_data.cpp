@@ -11,6 +11,8 @@
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/cloud/sdk_firebase_auth.h"
+#include "services/login/own_server_login.h"
 
 using Authentication::PlatformType;
 using DataCenter::DataManager;
@@ -65,11 +67,16 @@ void RecoveryFirestoreData::_Start() {
 }
 
 void RecoveryFirestoreData::Login() {
-  neighbours.cloudSignOut();
+  SdkFirebaseAuth::SignOut(true);
   DBMgr::I().pFirestore.SetUserID(std::nullopt);
   const std::optional<PlatformType> platform = PlatformOf(Storage::LoginPlatform());
   if (!platform) return RecoveryFail();
-  neighbours.platformLogin(*platform, Owned(&RecoveryFirestoreData::LoginFinish));
+  const void* appleSignIn =
+      *platform == PlatformType::Apple && objAppleSignIn ? &*objAppleSignIn : nullptr;
+  Authentication::OwnServerLogin::Instance().Login(
+      *platform,
+      Authentication::OwnServerLogin::FinishedCallback(Owned(&RecoveryFirestoreData::LoginFinish)),
+      appleSignIn);
 }
 
 void RecoveryFirestoreData::LoginFinish(bool isSucc, PlatformType platform,
@@ -77,11 +84,11 @@ void RecoveryFirestoreData::LoginFinish(bool isSucc, PlatformType platform,
   if (!isSucc) return RecoveryFail();
   std::string name = EnumName(platform);
   for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
-  neighbours.cloudLoginAnswered(name, token, Owned([this](bool signedIn) {
-                                  if (!signedIn) return RecoveryFail();
-                                  DBMgr::I().pFirestore.SetLoginState();
-                                  LoadRemoteData();
-                                }));
+  SdkFirebaseAuth::login(name, token, Owned([this](bool signedIn) {
+                           if (!signedIn) return RecoveryFail();
+                           DBMgr::I().pFirestore.SetLoginState();
+                           LoadRemoteData();
+                         }));
 }
 
 void RecoveryFirestoreData::LoadRemoteData() {

@@ -1,7 +1,7 @@
 #include "data/server/data_manager.h"
 
-#include "data/neighbours.h"
 #include "data/server/http_manager.h"
+#include "services/analytics/sdk_analytics.h"
 
 namespace DataCenter {
 namespace {
@@ -23,9 +23,7 @@ std::optional<DataInfo> Accepted(const platform::HttpResponse* response) {
 }
 
 void SetLoginUser(const char* value) {
-  Json properties = Json::Object();
-  properties.Set("LoginUser", value);
-  neighbours.userSet(properties);
+  SDKAnalytics::I().Track("").Add("LoginUser", value).UserSet();
 }
 
 }  // namespace

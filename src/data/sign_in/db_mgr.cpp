@@ -14,6 +14,8 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/facts.h"
+#include "services/analytics/sdk_analytics.h"
+#include "services/cloud/sdk_firebase_auth.h"
 
 using DataCenter::DataManager;
 using DataCenter::neighbours;
@@ -90,7 +92,7 @@ void DBMgr::LoginFinish(Authentication::PlatformType paltform, int code,
   if (info) pAuth = info->data;
   const std::string platform = LowerName(paltform);
   SignIn(platform);
-  neighbours.cloudLogin(platform, token);
+  SdkFirebaseAuth::login(platform, token, {});
 }
 
 void DBMgr::SignIn(const std::string& platform) {
@@ -104,11 +106,12 @@ void DBMgr::SignIn(const std::string& platform) {
     _bAwaitingProfile = true;
     DispatcherMgr::Emit("LoginFinishReadData", *data);
     if (_bAwaitingProfile) LoginFinishReadData(*data);  // no screen listens: the overlay must close
-    Json params = Json::Object();
-    params.Set("LogInType", platform);
-    params.Set("Level_ID", Storage::MaxLevel() + 1);
-    params.Set("IsNew", Global::bFirstDay);
-    neighbours.track("LogIn_Finish", params);
+    SDKAnalytics::I()
+        .Track("LogIn_Finish")
+        .Add("LogInType", platform)
+        .Add("Level_ID", Storage::MaxLevel() + 1)
+        .IsNew()
+        .Send(false);
   });
 }
 
@@ -121,16 +124,17 @@ void DBMgr::_SignInFailed() {
 void DBMgr::LoginFinishReadData(const Json& data) {
   if (!std::exchange(_bAwaitingProfile, false)) return;  // each fetched profile is handled once
   if (!data.IsObject() || data.AsObject().empty()) {
-    _Upload();
-    return SceneMgr::CloseWaiting();
+    SceneMgr::CloseWaiting();
+    return _Upload();
   }
   // Every store must read before any is taken, or the device would keep a mixture.
   auto models = DataManager::I().ParseRemote(data);
   if (!models) return _SignInFailed();
   _dictServer = std::move(*models);
   if (DB::User->Maxlv() == 0) {
-    _TakeServerCopy();
-    return SceneMgr::CloseWaiting();
+    // Closed first, so that no manager's trouble in the refresh can keep the player behind it.
+    SceneMgr::CloseWaiting();
+    return _TakeServerCopy();
   }
   const auto& stores = DataManager::I().dictCls();
   const auto server = [&](const char* name) -> DataCenter::AbsDataModel& {
@@ -182,7 +186,7 @@ void DBMgr::SignOut(bool clear) {
   DB::Account->SetToken("");
   pAuth.reset();
   DataManager::I().Logout();
-  neighbours.cloudSignOut();
+  SdkFirebaseAuth::SignOut(true);
   pFirestore.SetUserID(std::nullopt);
   if (!clear) return;
   DataManager& manager = DataManager::I();
@@ -197,6 +201,7 @@ void DBMgr::UpdateDataAll() {
   if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   neighbours.reloadManagers();
   if (Global::pProp) Global::pProp->Init();
+  Global::SetRemoveAdPeddleNum();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");
   DispatcherMgr::Emit("Update_Account");

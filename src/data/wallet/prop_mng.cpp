@@ -4,11 +4,8 @@
 #include "data/db.h"
 #include "data/models/backpack.h"
 #include "data/models/user.h"
-#include "data/neighbours.h"
 #include "framework/events/dispatcher_mgr.h"
-#include "framework/global.h"
-
-using DataCenter::neighbours;
+#include "services/analytics/sdk_analytics.h"
 
 int PropMng::GetProp(PropID id) const {
   const int* count = DB::Backpack->Prop().Find(EnumName(id));
@@ -23,22 +20,20 @@ int PropMng::Modify(PropID id, int n_value, bool b_update, const std::string& s_
   if (b_update) DispatcherMgr::Emit("Update" + name, old, now);
   DB::Backpack->SetProp(name, now);
 
-  Json property = Json::Object();
-  property.Set(name + "Num", now);
-  neighbours.userSet(property);
+  SDKAnalytics& analytics = SDKAnalytics::I();
+  analytics.Track("").Add(name + "Num", now).UserSet();
   if (n_value == 0) return old;
-  if (id == PropID::Money) {
-    Json params = Json::Object();
-    params.Set("CoinNum", std::abs(n_value));
-    params.Set("Type", s_sign);
-    params.Set("IsNew", Global::bFirstDay);
-    params.Set("Level_ID", DB::User->Maxlv());
-    neighbours.track(n_value > 0 ? "Get_Coins" : "Use_Coins", params);
-  } else if (n_value > 0) {
-    neighbours.itemBought(static_cast<int>(id), n_value, s_sign);
-  } else {
-    neighbours.itemUsed(static_cast<int>(id), -n_value);
-  }
+  if (id == PropID::Money)
+    analytics.Track(n_value > 0 ? "Get_Coins" : "Use_Coins")
+        .Add("CoinNum", std::abs(n_value))
+        .Add("Type", s_sign)
+        .IsNew()
+        .Add("Level_ID", DB::User->Maxlv())
+        .Send(false);
+  else if (n_value > 0)
+    analytics.TrackItemBuy(id, n_value, s_sign);
+  else
+    analytics.TrackItemUser(id, -n_value);
   return old;
 }
 

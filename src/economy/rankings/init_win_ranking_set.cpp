@@ -82,7 +82,8 @@ void InitWinRankingSet::Init(int n_level, int myscore, int n_eliminate) {
   pOwnRank.score = best;
   LanguageExtend::SetLBy(textScoreMax, {best});
   Node& content = *pScroll->content;
-  content.DestroyChildren();
+  for (Node* entry : content.Children())
+    if (entry != &pItem->node()) entry->Destroy();
   std::vector<WinRankingItemOne*> entries;
   pOwnItem = CloneOf(pItem, content);
   pOwnItem->node().SetActive(true);

@@ -36,8 +36,7 @@ class WinRankingItemOne final : public Component {
 /// The strip of 25 on a win dialog: the player's best on the level among 24 simulated rivals.
 class InitWinRankingSet : public Component {
  public:
-  /// With the level, score and removed tiles of the board now showing.
-  void Init();
+  /// With the level's 0-based index, its score and the tiles removed in it.
   void Init(int n_level, int myscore, int n_eliminate);
   /// Brings the player's entry to the middle, as far as the strip allows.
   void PlayAni(Action<> callback);

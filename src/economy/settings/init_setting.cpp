@@ -43,6 +43,7 @@ void InitSetting::OnStart() {
   for (const auto& [key, cfg] : languages.Cfgs()) {
     MButton& cell = CloneOf(pCell, *pContent);
     cell.node().SetActive(true);
+    cell.node().name = key;
     cell.param = key;
     cell.nTag = position;
     cell.node().At("Text").Require<Text>().text = cfg.describe;

@@ -45,11 +45,13 @@ void TaskMgr::Init() {
 
 std::vector<const cfbt_Task*> TaskMgr::Get() {
   std::vector<const cfbt_Task*> rows;
-  for (const auto& info : DB::Task->Infos.Get()) {
-    if (!_get(info->id)) Init();
-    rows.push_back(_get(info->id));
-  }
+  for (const auto& info : DB::Task->Infos.Get()) rows.push_back(&GetRow(*info));
   return rows;
+}
+
+const cfbt_Task& TaskMgr::GetRow(const TInfo& info) {
+  if (!_get(info.id)) Init();
+  return *_get(info.id);
 }
 
 int TaskMgr::GetTaskValue(int type) const {

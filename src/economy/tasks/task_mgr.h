@@ -24,6 +24,8 @@ class TaskMgr final {
   void Init();
   /// The row of each running task, in the order of the profile's list.
   std::vector<const cfbt_Task*> Get();
+  /// The row of one running task.
+  const cfbt_Task& GetRow(const TInfo& info);
   int GetTaskValue(int type) const;
   int GetTemVale(TaskType type) const;
   void ModifyTaskTemValue(TaskType type, int va, bool isDirect);

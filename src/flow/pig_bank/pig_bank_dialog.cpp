@@ -10,7 +10,6 @@
 #include "data/wallet/prop_id.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "framework/buttons/m_button.h"
@@ -19,13 +18,9 @@
 #include "services/analytics/sdk_analytics.h"
 
 void PigBankDialog::OnCreate() {
-  DialogBase::OnCreate();
+  DialogShow::OnCreate();
   DispatcherMgr::On("BuySuccessCallBack", Owned(&PigBankDialog::BuySuccess));
   DispatcherMgr::On("BuyFailCallBack", Owned(&PigBankDialog::BuyFail));
-}
-
-void PigBankDialog::OnUpdate(float) {
-  if (closeBtn->interactable() && !IsClosing() && Input::Get().BackPressed()) closeBtn->ClickSelf();
 }
 
 void PigBankDialog::Show(Action<> callback) {
@@ -74,5 +69,5 @@ void PigBankDialog::BuyFail(GiftType type) {
   if (type == GiftType::Pig) closeBtn->SetInteractable(true);
 }
 
-REGISTER_COMPONENT(PigBankDialog, DialogBase, closeBtn, buyBtn, imgSilder, tfMinCondition,
-                   tfMaxCondition, textMsg, textPremiums, OnCloseClick);
+REGISTER_COMPONENT(PigBankDialog, DialogShow, buyBtn, imgSilder, tfMinCondition, tfMaxCondition,
+                   textMsg, textPremiums, OnCloseClick);

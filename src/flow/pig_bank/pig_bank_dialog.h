@@ -1,19 +1,18 @@
 #pragma once
 
-#include "framework/dialogs/dialog_base.h"
+#include "framework/dialogs/dialog_show.h"
 
 struct cfbt_Stores;
 enum class GiftType;
 
 /// The pig bank's offer: what is in the bank, the least it sells for and the premium on top.
-class PigBankDialog final : public DialogBase {
+class PigBankDialog final : public DialogShow {
  public:
   /// `callback` runs once the dialog has closed.
   void Show(Action<> callback);
 
  protected:
   void OnCreate() override;
-  void OnUpdate(float deltaTime) override;
 
  private:
   friend Reflection;
@@ -22,7 +21,6 @@ class PigBankDialog final : public DialogBase {
   void BuySuccess(GiftType type);
   void BuyFail(GiftType type);
 
-  Ref<MButton> closeBtn;
   Ref<MButton> buyBtn;
   Ref<Image> imgSilder;
   Ref<Node> tfMinCondition;

@@ -23,6 +23,7 @@ void Open(const char* which, bool succ, Action<> after) {
 }  // namespace
 
 TEST_F(Banners, CommitTheLevelsTaskProgressAndClaimAReachedTask) {
+  cf_const::unLockBottomLv = 0;
   ExternalTask::TaskMgr& tasks = *Global::pTask;
   tasks.Init();
   const int goal = tasks.Get()[0]->condition;

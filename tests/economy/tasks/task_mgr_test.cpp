@@ -2,8 +2,10 @@
 
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/tasks/task_dialog.h"
 #include "flow/road_test.h"
 #include "framework/global.h"
+#include "framework/scenes/scene_mgr.h"
 
 using ExternalTask::TaskType;
 using Tasks = RoadTest;
@@ -81,4 +83,25 @@ TEST_F(Tasks, WhoseRowAnUpdatedTableDroppedAreChosenAnew) {
   tasks.Init();
   ASSERT_NE(tasks.Get()[1], nullptr);
   EXPECT_EQ(tasks.Get()[1]->type, 2);
+}
+
+TEST_F(Tasks, InTheListCanBeClaimedOnlyOnceReached) {
+  ExternalTask::TaskMgr& tasks = *Global::pTask;
+  tasks.Init();
+  tasks.ModifyTaskValue(TaskType::Lv, tasks.Get()[1]->condition, true);
+  const int gold = Global::pProp->money();
+  SceneMgr::AddNode<ExternalTask::TaskDialog>("Prefab/TaskDialog").Show({});
+  Wait(0.4);
+  Tap("Block/Claim");
+  EXPECT_THAT(Dialogs(), testing::ElementsAre("TaskDialog")) << "not reached";
+  Tap("Lv/Claim");
+  EXPECT_ANY_THROW(Tap("Lv/Claim")) << "under the reward";
+  Wait(0.4);
+  Tap("Receive");
+  Wait(0.4);
+  EXPECT_EQ(Global::pProp->money(), gold + 60);
+  EXPECT_EQ(TextAt("Lv/Bar/Value"), "0/" + std::to_string(tasks.Get()[1]->condition));
+  Tap("Close");
+  Wait(0.4);
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
 }

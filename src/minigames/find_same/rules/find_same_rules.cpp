@@ -6,12 +6,21 @@
 #include "framework/util/list_extend.h"
 
 namespace GameFindSame {
+namespace {
+
+// A [min, max] pair of the table; a short one reads as 1.
+int DrawBetween(const std::vector<int>& range, platform::Random& random) {
+  if (range.size() < 2) return range.empty() ? 1 : range[0];
+  return random.Range(range[0], range[1] + 1);
+}
+
+}  // namespace
 
 bool Layers::NextLayer(const LevelData& level, platform::Random& random) {
   if (--nShapeCount > 0 || level.cfgs.empty()) return false;
   nLayerIndex = std::min(nLayerIndex + 1, static_cast<int>(level.cfgs.size()) - 1);
   const CfgData& cfg = level.cfgs[nLayerIndex];
-  nShapeCount = random.Range(cfg.ayShape[0], cfg.ayShape[1] + 1);
+  nShapeCount = DrawBetween(cfg.ayShape, random);
   return true;
 }
 
@@ -23,7 +32,7 @@ int CellSize(const CfgData& cfg, float width, float height, int sizeSlotMax) {
 }
 
 int DrawPairs(const CfgData& cfg, platform::Random& random) {
-  return random.Range(cfg.ayEliminate[0], cfg.ayEliminate[1] + 1);
+  return DrawBetween(cfg.ayEliminate, random);
 }
 
 std::vector<int> DealBoard(std::vector<int> kinds, int cells, int pairs, platform::Random& random) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/random.h"
@@ -13,9 +12,9 @@ struct CfgData {
   int row = 0;  ///< cells across
   int col = 0;  ///< cells down
   /// Boards dealt with this layer, [min, max], drawn when the layer begins.
-  std::array<int, 2> ayShape{1, 1};
+  std::vector<int> ayShape{1, 1};
   /// Pairs on a board, [min, max], drawn for each board.
-  std::array<int, 2> ayEliminate{1, 1};
+  std::vector<int> ayEliminate{1, 1};
   /// The cell side, worked out when the layer begins.
   int size = 0;
   RECORD(CfgData, row, col, ayShape, ayEliminate, size)

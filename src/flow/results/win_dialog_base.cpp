@@ -1,0 +1,116 @@
+#include "flow/results/win_dialog_base.h"
+
+#include "board/level_mgr/level_manager_base.h"
+#include "board/save/record_level_mgr.h"
+#include "data/storage.h"
+#include "engine/draw/text.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/register.h"
+#include "flow/results/result_board.h"
+#include "flow/results/reward_widgets.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/buttons/m_button.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/events/dispatcher_mgr.h"
+#include "framework/events/linear_trigger.h"
+#include "framework/global.h"
+#include "framework/language/language_extend.h"
+#include "framework/loading/storage_mgr.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/tweens/tween_mgr.h"
+#include "services/analytics/sdk_analytics.h"
+
+namespace GameResult {
+
+void WinDialogBase::OnCreate() { pDialog = node().Get<DialogShow>(); }
+
+void WinDialogBase::Show() {
+  AudioMgr::I().PauseMusic();
+  DispatcherMgr::Emit("AnimationHint_Pause");
+}
+
+void WinDialogBase::_start() {
+  btnHome->node().SetActive(false);
+  btnNext->node().SetActive(false);
+  btnAdv->node().SetActive(false);
+  LanguageExtend::SetLBy(textLv, {Global::pLevel->nCurLv + 1});
+  rewardCtr->Init();
+  InitBtn();
+  pStarCountCtrl->InitCompare();
+  pDialog->Open(Owned(&WinDialogBase::OpenAniFinish));
+  WithPropUses(SDKAnalytics::I().Track("Level_Victory").RecordLevel()).IsNew().Send(false);
+}
+
+void WinDialogBase::OpenAniFinish() {
+  scTitle->Play("show", Animator::Wrap::Hold);
+  scTitle->Queue("loop", Animator::Wrap::Loop);
+  bOpenCondition = true;
+  pStarCountCtrl->InitStar();
+  rewardCtr->JudgeEnterDialog(Owned([this](bool opened) {
+    if (opened) bOpenCondition = false;
+    LinearTrigger::Next("WinDialog");
+  }));
+}
+
+void WinDialogBase::ShowNextWord() {
+  btnAdv->node().At("Word").SetActive(true);
+  btnAdv->node().At("AdvLayer").SetActive(false);
+}
+
+void WinDialogBase::_showBtn() {
+  LinearTrigger::Clear("WinDialog");
+  for (const Ref<MButton>& button : {btnHome, btnAdv}) {
+    button->node().SetActive(true);
+    TweenMgr::ScaleMinToMax(button, 0, 1, 0.1);
+  }
+  if (btnNext->node().active()) TweenMgr::ScaleMinToMax(btnNext, 0, 1, 0.1);
+}
+
+void WinDialogBase::_Close(Action<> callback) { pDialog->Close(std::move(callback)); }
+
+void WinDialogBase::_NextLevel() {
+  AudioMgr::I().ResumeMusic();
+  Global::pLevel->nCurLv += 1;
+  Tell(board.initOne, "prepare the next level");
+  Tell(board.resetLevel, "restart");
+  // A new root for the level in progress: without it nothing of this level would be saved.
+  if (Global::pRecordMgr) Global::pRecordMgr->SaveLevel();
+  Global::bLoginInterstitial = false;
+}
+
+void WinDialogBase::_GoStarMap() {
+  const bool taught = StorageMgr::GetBool("StarMapTeacher", false);
+  pDialog->Close([taught] {
+    AudioMgr::I().ResumeMusic();
+    // The star map's own screen comes with its feature; until then the menu shows the way on.
+    SceneMgr::SetData(taught ? "Switch" : "StarMapTeacher");
+    SceneMgr::LoadScene("MainScene", "GameScene");
+  });
+}
+
+void WinDialogBase::_GoHome() {
+  pDialog->Close([] {
+    AudioMgr::I().ResumeMusic();
+    Global::GoMainScene("GameScene");
+  });
+}
+
+void WinDialogBase::ClickBtnGoHome(MButton& btn) {
+  btn.SetInteractable(false);
+  _GoHome();
+}
+
+void WinDialogBase::ClickBtnRestart(MButton& btn) {
+  btn.SetInteractable(false);
+  _Close([] {
+    AudioMgr::I().ResumeMusic();
+    Tell(board.resetLevel, "restart");
+    if (Global::pRecordMgr) Global::pRecordMgr->SaveLevel();
+  });
+}
+
+}  // namespace GameResult
+
+using GameResult::WinDialogBase;
+REGISTER_COMPONENT(WinDialogBase, Component, pStarCountCtrl, rewardCtr, scTitle, textLv, btnHome,
+                   btnNext, btnAdv, ClickBtnGoHome, ClickBtnRestart, ClickBtnAdv);

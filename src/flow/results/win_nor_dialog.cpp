@@ -1,0 +1,60 @@
+#include "board/level_mgr/level_manager_base.h"
+#include "board/save/record_level_mgr.h"
+#include "data/db.h"
+#include "data/models/achievements.h"
+#include "data/storage.h"
+#include "engine/scene/register.h"
+#include "flow/results/result_board.h"
+#include "flow/results/win_dialog_base.h"
+#include "flow/star_map/star_map_mgr.h"
+#include "framework/buttons/m_button.h"
+#include "framework/events/linear_trigger.h"
+#include "framework/global.h"
+#include "services/analytics/sdk_analytics.h"
+#include "services/analytics/sdk_apps_flyer.h"
+
+namespace GameResult {
+
+void WinNorDialog::OnStart() {
+  if (Global::pRecordMgr) Global::pRecordMgr->Clear();
+  const int score = Ask(board.score, "score");
+  DataCenter::AchievementUser& ach = *DB::AchUser;
+  ach.SetWinNum(ach.WinNum() + 1);
+  if (score > ach.MaxScore()) ach.SetMaxScore(score);
+  ach.SetSumScore(ach.SumScore() + score);
+  const int level = Global::pLevel->nCurLv;
+  bRaised = level == Storage::MaxLevel();
+  if (bRaised) {
+    Storage::SetMaxLevel(Storage::MaxLevel() + 1);
+    SDKAnalytics::I().Track("").Add("MaxLevel", Storage::MaxLevel()).UserSet();
+  }
+  Global::pStarMapMgr->SetStar(level, Ask(board.stars, "stars"));
+  ach.SetSumEliminate(ach.SumEliminate() + Ask(board.eliminated, "removed tiles"));
+  SDKAppsFlyer::I().LevelComplete(level + 1);
+
+  LinearTriggerOne& chain = LinearTrigger::Create("WinDialog");
+  chain.Init();  // a chain left at a chapter's end would otherwise resume past its last step
+  chain.Push(Owned([this] {
+    // Only a win that finished the chapter leads to the map; a replay at its end does not.
+    if (!bRaised || !Global::pStarMapMgr->IsSwitchScene()) return LinearTrigger::Next("WinDialog");
+    Global::CreateTipDialog("Language105", false, Owned([this](bool) { _GoStarMap(); }));
+  }));
+  chain.Push(Owned([this] { _showBtn(); }));
+  _start();
+}
+
+void WinNorDialog::InitBtn() {
+  // The advert-gold offer and the banners to other modes come with the adverts and those modes.
+  ShowNextWord();
+}
+
+void WinNorDialog::ClickBtnNextLevel(MButton& btn) {
+  btn.SetInteractable(false);
+  _Close([] { _NextLevel(); });
+}
+
+}  // namespace GameResult
+
+using GameResult::WinDialogBase;
+using GameResult::WinNorDialog;
+REGISTER_COMPONENT(WinNorDialog, WinDialogBase);

@@ -1,0 +1,66 @@
+"""The main road as a player meets it: the menu, its dialogs, and what survives a restart."""
+
+import unittest
+
+from game import Journey
+
+
+class Road(Journey):
+    def test_a_new_player_finds_the_first_level_and_keeps_the_settings(self):
+        game = self.new_game().launch()
+        self.assertEqual(game.text("LevelBtn/Label"), "Level 1")
+        self.assertEqual(game.text("Chapter/Value"), "Sunny Meadow")
+        self.assertFalse(game.can_tap("PigBtn"), "the pig bank comes later")
+        self.assertFalse(game.can_tap("BottomBg/Park"))
+        self.assertEqual(game.overflows(), [])
+
+        game.tap("HelpBtn")
+        self.assertEqual(game.dialogs(), ["HelpDialog"])
+        self.assertEqual(game.overflows(), [])
+        game.back()
+        self.assertEqual(game.dialogs(), [])
+
+        game.tap("SetBtn")
+        game.tap("Music/Switch")
+        game.tap("Language/Expand")
+        game.tap("Content/ChineseSimplified")
+        self.assertEqual(game.text("Music/Name"), "音乐")
+        self.assertEqual(game.overflows(), [])
+        game.back()
+        self.assertEqual(game.dialogs(), [])
+
+        game.restart()
+        self.assertEqual(game.get("User.bMusic"), 0)
+        self.assertEqual(game.text("LevelBtn/Label"), "第 1 关")
+        game.tap("SetBtn")
+        self.assertEqual(game.text("Music/Switch/Off/Label"), "关")
+
+    def test_chinese_fits_everywhere_on_the_menu(self):
+        game = self.new_game({"LanguageIdentify": "ChineseSimplified", "User.maxlv": 20}).launch()
+        self.assertEqual(game.text("LevelBtn/Label"), "第 21 关")
+        self.assertEqual(game.overflows(), [])
+        game.tap("SetBtn")
+        self.assertEqual(game.overflows(), [])
+        game.back()
+        game.tap("PigBtn")
+        self.assertEqual(game.overflows(), [])
+        game.back()
+        self.assertEqual(game.dialogs(), [])
+
+    def test_a_later_player_meets_the_pig_bank_and_the_locked_park(self):
+        game = self.new_game({"User.maxlv": 10}).launch()
+        self.assertEqual(game.text("LevelBtn/Label"), "Level 11")
+        self.assertEqual(game.text("PigBtn/Bar/Value"), "0/1500")
+        game.tap("BottomBg/Park")
+        self.assertEqual(game.dialogs(), ["TipDialog"])
+        game.tap("Yes")
+        game.tap("PigBtn")
+        self.assertEqual(game.dialogs(), ["PigBankDialog"])
+        game.back()
+        self.assertEqual(game.dialogs(), [])
+        game.back()
+        self.assertEqual(game.screen(), "MainScene")
+
+
+if __name__ == "__main__":
+    unittest.main()
