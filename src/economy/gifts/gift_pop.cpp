@@ -67,11 +67,6 @@ void GiftPop::OnStart() {
   if (pDialog) pDialog->Open();
 }
 
-void GiftPop::OnUpdate(float) {
-  if (closeBtn->interactable() && !pDialog->IsClosing() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
-}
-
 void GiftPop::close(bool byPurchase) {
   if (!byPurchase) func_close();
   pDialog->Close();

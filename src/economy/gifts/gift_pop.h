@@ -34,7 +34,6 @@ class GiftPop final : public Component {
 
  protected:
   void OnStart() override;
-  void OnUpdate(float deltaTime) override;
 
  private:
   friend Reflection;
