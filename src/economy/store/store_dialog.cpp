@@ -71,7 +71,9 @@ void StoreItem::Init(const cfbt_Stores& row, float vipMultiple) {
   const bool showAds = withExeAd && !Global::pStores->ExeAd();
   if (ads) ads->SetActive(showAds);
   if (adsObj) adsObj->SetActive(showAds);
-  itemsTran->anchoredPosition.y = showAds ? 13 : 45;
+  // The rewards make room for the remove-ads note, 32 units as laid out.
+  if (!bBaseY) baseY = itemsTran->anchoredPosition.y, bBaseY = true;
+  itemsTran->anchoredPosition.y = baseY + (showAds ? 13 - 45 : 0);
   std::erase_if(rows, [](const RewardRow& r) { return r.id == PropID::ExeAd; });
   for (size_t i = 0; i < pInfos.size(); ++i) {
     const bool used = i < rows.size();

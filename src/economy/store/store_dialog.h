@@ -44,6 +44,8 @@ class StoreItem final : public Component {
   std::vector<Info> pInfos;
   Ref<Node> itemsTran;
   const cfbt_Stores* cfg = nullptr;
+  float baseY = 0;
+  bool bBaseY = false;
 };
 
 /// One prop of the item shop, bought with gold.
