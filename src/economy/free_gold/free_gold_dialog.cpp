@@ -7,6 +7,8 @@
 #include "economy/free_gold/free_gold_mgr.h"
 #include "economy/reward/reward_type.h"
 #include "economy/store/back_key.h"
+#include "economy/turntable/turntable_dialog.h"
+#include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/input/input.h"
@@ -14,8 +16,10 @@
 #include "engine/scene/register.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
+#include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
 #include "services/adverts/placements.h"
 
@@ -129,3 +133,16 @@ void FreeGold::ClickAd(MButton& btn) {
 REGISTER_COMPONENT(FreeGoldDialog, DialogBase, closeBtn, adBtn, bar, valueTex, proTex, msgTex, _ad,
                    _close);
 REGISTER_COMPONENT(FreeGold, Component, numTex, rewardTex, group, ClickAd);
+
+void Global::GotGoldAutoDialog() {
+  // The board stays paused while either dialog shows, and goes on when it closes.
+  const Action<> resume = [] { DispatcherMgr::Emit("PauseGame", false); };
+  if (TurntableMgr::JudgeFree(pTurntable->GetNum())) {
+    DispatcherMgr::Emit("PauseGame", true);
+    return SceneMgr::AddNode<TurntableDialog>("Prefab/TurntableDialog").Show(resume);
+  }
+  if (pFreeGold->IsFreeClick()) {
+    DispatcherMgr::Emit("PauseGame", true);
+    SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show(resume);
+  }
+}

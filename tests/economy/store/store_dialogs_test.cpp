@@ -1,8 +1,11 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/store/buy_prop_dialog.h"
+#include "economy/store/remove_ads.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/stores_mgr.h"
+#include "economy/turntable/turntable_mgr.h"
 #include "flow/road_test.h"
+#include "framework/dialogs/dialog_show.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
@@ -74,4 +77,37 @@ TEST_F(StoreOverBoard, GoldTooShortHandsOverToTheOutOfGoldOffer) {
   EXPECT_TRUE(offered);
   EXPECT_EQ(Global::pProp->money(), 10);
   EXPECT_FALSE(paused);
+}
+
+TEST_F(StoreOverBoard, TheRemoveAdsOfferClosesOnceBoughtAndTheBubbleListsAProduct) {
+  SceneMgr::AddNode<DialogShow>("Prefab/RemoveAdsDialog");
+  Wait(0.5);
+  EXPECT_EQ(TextAt("Buy/Label"), "$2.99");
+  Pay("Buy");
+  Tap("Receive");
+  Wait(0.6);
+  EXPECT_TRUE(DB::User->BExeAd());
+  EXPECT_TRUE(Dialogs().empty());
+
+  Node& parent = Build(R"({"anchor": "fill"})");
+  ProductDisplayMono::Create({{0, 100}, {2, 3}}, parent, {0, 0});
+  Wait(0.2);
+  EXPECT_EQ(TextAt("Content/Item/Value"), "x 3");
+  Tap("Shade");
+  EXPECT_ANY_THROW(Tap("Close")) << "hidden";
+}
+
+TEST_F(StoreOverBoard, TheBestFreeOfferOfTheMomentIsTheWheelThenFreeGold) {
+  cf_const::turntableFreeNum = 1;
+  Global::GotGoldAutoDialog();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("TurntableDialog"));
+  EXPECT_TRUE(paused);
+  Tap("Close");
+  Wait(0.5);
+  EXPECT_FALSE(paused);
+  Global::pTurntable->Use();
+  Global::GotGoldAutoDialog();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("FreeGoldDialog"));
 }
