@@ -3,6 +3,7 @@
 #include "economy/free_gold/free_gold_mgr.h"
 #include "economy/sign_in/sign_in_mgr.h"
 #include "economy/star_chest/star_chest_mgr.h"
+#include "economy/store/buy_prop_dialog.h"
 #include "economy/store/stores_mgr.h"
 #include "economy/subscription/subscription_mgr.h"
 #include "economy/tasks/task_mgr.h"
@@ -28,6 +29,7 @@ void Global::SetUp() {
   Create(pFreeGold);
 
   Create(pStores);
+  BuyPropDialog::ConnectBoard();
 
   Create(pSubscription);
 

@@ -65,6 +65,19 @@ class Store(Journey):
         self.assertEqual(game.get("User.bExeAd"), 1)
         self.assertFalse(game.can_tap("ExeAdBtn"))
 
+    def test_the_pig_bank_pays_out_what_it_holds_and_starts_again(self):
+        game = self.new_game({**PLAYER, "User.pigGold": 1200}).launch()
+        start = self.gold(game)
+        game.tap("PigBtn")
+        game.tap("Buy")
+        game.tap("Pay", then=1)
+        self.claim(game)
+        self.assertEqual(self.gold(game), start + 1200)
+        game = game.restart()
+        self.assertEqual(self.gold(game), start + 1200)
+        self.assertEqual(game.get("User.pigGold"), 0)
+        self.assertGreaterEqual(game.get("User.pigPremiums"), 100, "a premium for the next one")
+
     def test_a_purchase_paid_for_when_the_game_died_is_granted_once_at_the_next_start(self):
         game = self.new_game(PLAYER).launch()
         start = self.gold(game)

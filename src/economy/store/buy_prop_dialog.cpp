@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "board/game/board_neighbours.h"
 #include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
+#include "data/neighbours.h"
 #include "data/storage.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/free_gold/free_gold_dialog.h"
+#include "economy/gifts/gift_data_mgr.h"
 #include "economy/reward/reward_rows.h"
 #include "economy/store/back_key.h"
 #include "economy/store/iap_manager.h"
+#include "economy/store/store_dialog.h"
 #include "economy/store/stores_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -19,6 +23,8 @@
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
+#include "framework/scenes/scene_mgr.h"
+#include "framework/util/enum_extend.h"
 #include "services/adverts/placements.h"
 
 namespace {
@@ -42,6 +48,17 @@ int PackCount(const cfbt_Stores& cfg) {
 }
 
 void Pause(bool paused) { DispatcherMgr::Emit("PauseGame", paused); }
+
+/// The offer that pops up when the player closes the purchase of a prop.
+std::optional<GiftTriggerType> OutOfPropOffer(PropID key) {
+  switch (key) {
+    case PropID::Refresh: return GiftTriggerType::RefreshProp;
+    case PropID::Hint: return GiftTriggerType::HintProp;
+    case PropID::Atlas: return GiftTriggerType::AtlasProp;
+    case PropID::MagicStick: return GiftTriggerType::MagicStickProp;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -200,3 +217,32 @@ REGISTER_COMPONENT(BuyPropDialog, DialogBase, closeBtn, imgIco, textMsg, textNum
                    ClickClose);
 REGISTER_COMPONENT(BuyDirectPurchasingDialog, DialogBase, closeBtn, imgIco, textMsg, textNum,
                    textPrice, buyBtn, ClickBuy, ClickClose);
+
+void BuyPropDialog::ConnectBoard() {
+  GameScene::neighbours.openBuyProp = [](PropID key, const std::string& place, int advertsLeft,
+                                         int most, Action<> advert) {
+    if (!Global::pProp->GetBuy(key)) return;
+    auto& dialog = SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog");
+    dialog.Show(key, "Stores");
+    dialog.func_callback_buy = [] {
+      GiftDataMgr::ins().TryPopGiftImmediately(GiftTriggerType::Gold, {}, true);
+    };
+    const auto trigger = OutOfPropOffer(key);
+    if (trigger)
+      dialog.func_callback_close = [trigger] {
+        GiftDataMgr::ins().TryPopGiftImmediately(*trigger, {}, true);
+      };
+    if (most > 0) {
+      dialog.SetAdvPlace(EnumExtend::_type(REWARD_PLACE::None, place),
+                         fmt::format("({}/{})", advertsLeft, most), advertsLeft > 0);
+      dialog.func_callback_adv = std::move(advert);
+    }
+  };
+  GameScene::neighbours.openDirectPurchase = [](PropID key) {
+    if (StoresMgr::GetCfgsByTypeAndPropID(BuySpotType::BuyPropTips, key).empty()) return;
+    SceneMgr::AddNode<BuyDirectPurchasingDialog>("Prefab/BuyDirectPurchasingDialog").Show(key);
+  };
+  DataCenter::neighbours.openStore = [](const std::string& place) {
+    SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show(place);
+  };
+}

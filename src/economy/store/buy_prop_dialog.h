@@ -31,6 +31,8 @@ class BuyPropDialog final : public DialogBase {
  public:
   void Show(PropID kpropid, const std::string& s_place);
   void SetAdvPlace(REWARD_PLACE place, const std::string& msg, bool interactable);
+  /// Lets the board's prop bar and the gold counter open the prop dialogs and the store.
+  static void ConnectBoard();
 
   /// Runs when the gold is short.
   Action<> func_callback_buy;
