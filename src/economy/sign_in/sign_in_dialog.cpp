@@ -22,7 +22,8 @@ void SignInItem::Init(const cfbt_SignIn& cfg, int value) {
   state = value;
   recivedObj->SetActive(state == kClaimed);
   reciveObj->SetActive(state != kClaimed);
-  if (state != kClaimed) LanguageExtend::SetLBy(nameTex, {cfg.id});
+  // A claimed day keeps its name too, rather than the template's.
+  LanguageExtend::SetLBy(nameTex, {cfg.id});
   try {
     const RewardRow first = ParseRewardRows(cfg.rew).front();
     Global::SetItemSpriteText(first.id, first.count, rewardIcon, rewardTex);

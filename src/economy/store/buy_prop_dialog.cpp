@@ -108,6 +108,7 @@ void BuyPropDialog::Show(PropID kpropid, const std::string& s_place) {
   if (strip) buyBtn->SetInteractable(Global::pProp->money() >= nPrice);
   const bool packs = Storage::MaxLevel() >= cf_const::lvBuyProp && IAPManager::I().IsInitialized();
   tfItemsRoot->SetActive(packs);
+  tfRoot->SetSize({tfRoot->size().x, (strip ? 550.0f : 665.0f) + (packs ? 247.0f : 0.0f)});
   if (packs) {
     const auto rows = StoresMgr::GetCfgsByTypeAndPropID(BuySpotType::BuyProp, kpropid);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -127,6 +128,7 @@ void BuyPropDialog::Show(PropID kpropid, const std::string& s_place) {
 }
 
 void BuyPropDialog::SetAdvPlace(REWARD_PLACE place, const std::string& msg, bool interactable) {
+  if (!btnAdv->node().active()) tfRoot->SetSize(tfRoot->size() + Vec2{0, 115});
   btnAdv->node().SetActive(true);
   btnAdv->SetInteractable(interactable);
   kPlace = place;
