@@ -72,6 +72,7 @@ void SendMail() {
   Device& device = Device::Get();
   try {
     const std::string& address = device.settings().Text("feedbackAddress");
+    if (address.empty()) return;
     device.desktop().OpenLink(FeedbackLink(address, DB::Account->Userid()));
   } catch (const std::exception& error) {
     // A build without the address sends nothing.

@@ -6,8 +6,7 @@
 /// The addresses, ids and keys by which the services reach their servers and SDKs.
 namespace ServiceSettings {
 
-/// The player's setting, else the packaged one, else the default here: "Zellora" for the client id,
-/// the activity's class name for it, empty for everything else.
+/// The player's setting, else the packaged one (resources/settings.json names them all).
 std::string Text(std::string_view name);
 /// For tests and tools: takes effect until the end of the run.
 void Set(const std::string& name, const std::string& value);

@@ -5,6 +5,7 @@
 #include "data/wallet/prop_mng.h"
 #include "framework/global.h"
 #include "test_server.h"
+#include "test_server_process.h"
 
 using DataCenter::DataManager;
 using Fault = TestServer::Fault;
@@ -61,7 +62,7 @@ TEST_F(DataServer, AnUploadThatTheServerRefusesIsSentAgainUntilItIsTaken) {
 }
 
 TEST(DataServerRuns, TheServerEndsEqualToTheDeviceThroughFaultsAndRestarts) {
-  TestServer server;
+  TestServerProcess server;
   TemporaryDir dir;
   const std::string token = server.IssueToken("u1");
   const std::string url = server.Url("/data");
@@ -115,5 +116,5 @@ TEST(DataServerRuns, TheServerEndsEqualToTheDeviceThroughFaultsAndRestarts) {
     EXPECT_EQ(Global::pProp->money(), 250);
     EXPECT_EQ(DB::Backpack->Prop()["Hint"], 9);
   });
-  EXPECT_GE(server.Requests(Route::Data), 20) << "the failed requests were sent again";
+  EXPECT_GE(server.Requests("data"), 20) << "the failed requests were sent again";
 }

@@ -26,7 +26,8 @@ class ProfileTest : public GameTest {
 };
 
 /// Runs `body` in a process of its own, as one run of the game, and fails when it fails there.
-/// The profile lives in statics, so a restart is a second run.
+/// The profile lives in statics, so a restart is a second run. No other thread may run meanwhile:
+/// a server that the runs talk to is a TestServerProcess.
 void RunApart(const std::function<void()>& body);
 
 /// One run of the game over a data folder that outlives it, signed in to nothing yet.

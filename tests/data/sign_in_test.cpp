@@ -7,14 +7,15 @@
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
-#include "test_server.h"
+#include "test_server_process.h"
 
 using DataCenter::DataManager;
 
 namespace {
 
 /// What the login dialog hands over: the account server's answer for this provider's token.
-std::optional<Authentication::ServerInfo> AccountAnswer(Driver& driver, const TestServer& server,
+std::optional<Authentication::ServerInfo> AccountAnswer(Driver& driver,
+                                                        const TestServerProcess& server,
                                                         const std::string& external) {
   platform::HttpRequest request = DataCenter::HttpManager::Request(
       server.Url("/connect/token"), platform::HttpRequest::Method::Post, true, true);
@@ -69,7 +70,7 @@ TEST(SignIn, TheProfileThatIsKeptStaysKeptAfterARestart) {
       {true, true, Choice::Device, true, 4, 500, 4},
       {true, true, Choice::Dismiss, false, 4, 500, 9},
   };
-  TestServer server;
+  TestServerProcess server;
   int number = 0;
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << "case " << number);

@@ -56,3 +56,21 @@ TEST_F(Wallet, ALabelCountsAlongAndShowsItsBuyButtonAtZero) {
   EXPECT_EQ(TextAt("Count"), "3");
   EXPECT_FALSE(label.Find("Buy")->active());
 }
+
+TEST_F(Wallet, TheGoldLabelFollowsChangesAndAReplacedProfileAfterBeingHidden) {
+  Node& label = Build(R"({"size": [200, 80], "InitGoldSet": {"textGold": "Value"},
+                          "children": {"Value": {"Text": {}}}})");
+  Step();
+  EXPECT_EQ(TextAt("Value"), "200");
+  Global::pProp->Modify(PropID::Money, 25, true, "");
+  Wait(0.3);
+  EXPECT_EQ(TextAt("Value"), "225");
+  label.SetActive(false);
+  Step();
+  label.SetActive(true);
+  Step();
+  DB::Backpack->SetProp("Money", 990);
+  DispatcherMgr::Emit("Update_UserData");
+  Step();
+  EXPECT_EQ(TextAt("Value"), "990");
+}

@@ -1,6 +1,9 @@
+#include "engine/draw/image.h"
+#include "engine/motion/emitter.h"
 #include "engine/scene/register.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
+#include "engine/widgets/layout.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -129,4 +132,13 @@ TEST_F(Hooks, AClonePointsIntoItself) {
   EXPECT_EQ(copy.Require<HookProbe>().partner.get(), &copy.At("Child"));
   EXPECT_EQ(copy.At("Child").Require<HookProbe>().partner.get(), &copy);
   EXPECT_EQ(original.Require<HookProbe>().partner.get(), &original.At("Child"));
+}
+
+TEST_F(Hooks, OnlyTheUpdateAndLayoutHooksThatAClassKeepsEmptyAreSkipped) {
+  const auto& image = ComponentType::Of(typeid(Image));
+  EXPECT_FALSE(image.updates);
+  EXPECT_FALSE(image.laysOut);
+  EXPECT_TRUE(ComponentType::Of(typeid(Emitter)).updates) << "an override it hides is still seen";
+  EXPECT_TRUE(ComponentType::Of(typeid(Layout)).laysOut);
+  EXPECT_TRUE(ComponentType::Of(typeid(HookProbe)).updates);
 }

@@ -13,6 +13,7 @@
 #include "services/sdk/sdk_records.h"
 #include "standins/adverts/advert_stand_in.h"
 #include "standins/bridge/bridge.h"
+#include "standins/video/video_player.h"
 #include "support/game_test.h"
 
 using standins::AdvertStandIn;
@@ -191,4 +192,62 @@ TEST(OwnAdverts, AWeightedPickTakesTheFirstEntryThatReachesTheDraw) {
   for (int draw = 0; draw < 10; ++draw)
     picks.push_back(AdvertisingCustom::PickByWeight(infos, draw));
   EXPECT_THAT(picks, ElementsAre(0, 1, 1, 1, 1, 1, 2, 2, 2, 2));
+}
+
+namespace {
+
+class OwnAdvertDialog : public AdvertPolicy {
+ protected:
+  void SetUp() override {
+    AdvertPolicy::SetUp();
+    AdvertStandIn::I().rewardReady = false;
+    Util::File::WriteFile("Json/cfgAdvertising.json",
+                          R"({"active":true,"infos":[{"id":1,"file":"pebble.webm","weight":1,
+                              "appName":"Pebble Garden","install":"https://example.com/pebble"}]})");
+    AdvertisingMgr::I().Init();
+  }
+
+  /// Asks for a rewarded advert, which the own advert answers; the countdown it starts from.
+  int Countdown(int frames, double rate) {
+    standins::VideoPlayer::I().decodes = standins::VideoPlayer::Prepared{frames, rate};
+    Global::ShowRewardedVideo(Record(), REWARD_PLACE::AdHint);
+    Wait(0.1);
+    return std::stoi(TextAt("Time/Value"));
+  }
+};
+
+}  // namespace
+
+TEST_F(OwnAdvertDialog, CountsDownThenTheCloseButtonEndsItWatched) {
+  cf_const::customAdsVideoTimeMax = 30;
+  AdManager::I().BannerShow();
+  EXPECT_EQ(Countdown(40 * 25, 25), 30) << "a 40 s video, capped";
+  EXPECT_THAT(Dialogs(), ElementsAre("AdvertisingDialog"));
+  EXPECT_EQ(TextAt("TextGame"), "Pebble Garden");
+  EXPECT_FALSE(AdManager::I().BannerHasShow());
+  EXPECT_ANY_THROW(Tap("Close")) << "not before the countdown ends";
+  Tap("Sound");
+  EXPECT_TRUE(standins::VideoPlayer::I().muted);
+  Tap("Sound");
+  EXPECT_FALSE(standins::VideoPlayer::I().muted);
+  Wait(30);
+  Tap("Close");
+  Step();
+  EXPECT_THAT(results, ElementsAre("succ"));
+  EXPECT_TRUE(AdManager::I().BannerHasShow()) << "the banner comes back";
+  EXPECT_EQ(Storage::TotalAdNum(), 0) << "an own advert is not counted";
+  EXPECT_EQ(Events(kProduct, "track").back(), "Ads_Return");
+}
+
+TEST_F(OwnAdvertDialog, AShortVideoCountsItsWholeSecondsAndABadOneFails) {
+  cf_const::customAdsVideoTimeMax = 30;
+  EXPECT_EQ(Countdown(79, 10), 7) << "7.9 s";
+  Wait(8);
+  Tap("Close");
+  cf_const::unfocusTimeCD = 0;
+  standins::VideoPlayer::I().decodes.reset();
+  Global::ShowRewardedVideo(Record(), REWARD_PLACE::AdHint);
+  Wait(0.1);
+  EXPECT_THAT(results, ElementsAre("succ", "fail"));
+  EXPECT_THAT(Dialogs(), IsEmpty());
 }

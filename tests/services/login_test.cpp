@@ -10,11 +10,11 @@
 #include "platform/settings.h"
 #include "services/login/login_panel.h"
 #include "services/login/own_server_login.h"
+#include "services/loopback.h"
 #include "services/service_settings.h"
 #include "standins/cloud/cloud_auth_stand_in.h"
 #include "standins/login/activity_stand_in.h"
 #include "support/game_test.h"
-#include "test_server.h"
 
 using Authentication::OwnServerLogin;
 using Authentication::PlatformType;
@@ -37,6 +37,7 @@ class Login : public GameTest {
     ServiceSettings::Set("loginClientId", "zellora-test");
     ServiceSettings::Set("loginClientSecret", "test-secret");
     OwnServerLogin::Instance().openMask = [this](bool open) { masks.push_back(open); };
+    AwaitListening(driver, server);
   }
 
   /// Runs a whole sign-in through the component, as the dialog starts it.
@@ -114,18 +115,21 @@ TEST_F(Login, APlatformThatSaysNoMakesNoRequest) {
 }
 
 TEST_F(Login, ShortAnswerLinesFail) {
-  for (const std::string line :
-       {"login|succ", "login|succ|google", "login|succ|google|", "nonsense"}) {
-    std::optional<bool> success;
+  ActivityStandIn::I().answers.late = true;  // only the lines below answer
+  // A late answer may outlive this test, so what it writes lives as long as the callback.
+  const auto success = std::make_shared<std::optional<bool>>();
+  for (const std::string line : {"login|succ", "login|succ|google", "login|succ|google|",
+                                 "nonsense", "login|succ|google|t"}) {
+    success->reset();
     OwnServerLogin::Instance().Login(
         PlatformType::Google,
-        OwnServerLogin::FinishedCallback([&](bool ok, PlatformType, std::string) { success = ok; }),
+        OwnServerLogin::FinishedCallback(
+            [success](bool ok, PlatformType, std::string) { *success = ok; }),
         nullptr);
     standins::Bridge::Send("LoginManager", "LoginCall", line);
     Wait(0.1);
-    EXPECT_EQ(success, false) << line;
+    EXPECT_EQ(*success, line.ends_with("|t")) << line;
   }
-  Wait(3.5);
 }
 
 TEST_F(Login, AServerThatRefusesOrIsNotThereEndsInATip) {

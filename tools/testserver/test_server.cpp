@@ -73,8 +73,12 @@ TestServer::TestServer(Options options)
       return Json(text.str());
     });
   });
-  server.Get("/test/(fail|heal|profile)",
+  server.Get("/test/(fail|heal|profile|user|token|requests)",
              [this](const auto& request, auto& response) { Control(request, response); });
+  server.Post("/test/profile", [this](const auto& request, auto& response) {
+    SetProfile(request.get_param_value("user"), Json::Parse(request.body));
+    response.set_content("ok\n", "text/plain");
+  });
   port_ = options_.port ? (server.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
                         : server.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the test server cannot listen");
@@ -238,14 +242,23 @@ Json TestServer::Upload(const std::string& userid, const httplib::Request& reque
 }
 
 void TestServer::Control(const httplib::Request& request, httplib::Response& response) {
+  static const std::map<std::string, Route> routes = {
+      {"account", Route::Account}, {"data", Route::Data}, {"update", Route::Update}};
   const std::string what = request.matches[1];
+  const auto param = [&](const char* name) { return request.get_param_value(name); };
   if (what == "heal") {
     Heal();
   } else if (what == "profile") {
-    return response.set_content(Profile(request.get_param_value("user")).Dump(), kJson);
+    return response.set_content(Profile(param("user")).Dump(), kJson);
+  } else if (what == "user") {
+    return response.set_content(UserFor(param("provider"), param("external")), "text/plain");
+  } else if (what == "token") {
+    return response.set_content(IssueToken(param("user")), "text/plain");
+  } else if (what == "requests") {
+    const auto route = routes.find(param("route"));
+    const int count = route == routes.end() ? 0 : Requests(route->second);
+    return response.set_content(std::to_string(count), "text/plain");
   } else {
-    static const std::map<std::string, Route> routes = {
-        {"account", Route::Account}, {"data", Route::Data}, {"update", Route::Update}};
     static const std::map<std::string, Fault> faults = {{"drop", Fault::Drop},
                                                         {"500", Fault::Status500},
                                                         {"code0", Fault::Code0},

@@ -50,6 +50,8 @@ struct BoardNeighbours {
   Hook<> clearLevelTasks = [] {};
   /// The main menu.
   Hook<> goHome = [] {};
+  /// Raises a level's best stars on the star map.
+  Hook<int, int> setStar = [](int, int) {};
   /// A hell-mode challenge level is being played.
   std::function<bool()> isHellMode = [] { return false; };
   /// The background chosen by the player, and the one to show when none is.

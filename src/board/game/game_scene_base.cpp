@@ -40,6 +40,8 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("OnBoomComplete", this, &GameSceneBase::OnBoomComplete);
   DispatcherMgr::On("SetBannerStatus", this, &GameSceneBase::SetBannerStatus);
   DispatcherMgr::On("PauseGame", this, &GameSceneBase::OnPauseEvent);
+  DispatcherMgr::On("StoreDialogClose", Owned([] { neighbours.showBanner(true); }));
+  DispatcherMgr::On("RefreshCallBack", Owned([] { neighbours.showBanner(false); }));
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
   pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
   _replaceBg(neighbours.selectedBackground(), true);
@@ -62,6 +64,7 @@ void GameSceneBase::_InitStatus() {
 }
 
 void GameSceneBase::_InitOne() {
+  neighbours.showBanner(true);
   AudioMgr::I().PlayMusic(MMath::Random(2) == 0 ? "bgm1" : "bgm2");
   Global::pLevel->SetRootLevelData();
   if (DB::User) DB::User->UpdateGameTotalTime();

@@ -72,6 +72,7 @@ class GameSceneBase : public Component {
 
  protected:
   void OnCreate() override;
+  void OnDisable() override { neighbours.showBanner(false); }
 
  private:
   friend Reflection;

@@ -100,9 +100,8 @@ Node& JudgeControl::PopLine(lineType type) {
                                 : type == lineType::Vertical ? tfVCellLine
                                                              : tfHCellLine;
     piece = &Clone(original, type == lineType::Circle ? circleParent : lineParent);
-    piece->tag = std::to_string(static_cast<int>(type));
   }
-  ltLine.emplace_back(*piece);
+  ltLine.emplace_back(type, *piece);
   return *piece;
 }
 
@@ -113,10 +112,10 @@ void JudgeControl::DrawLine(Vec2 p1, Vec2 p2) {
 void JudgeControl::DrawPos(Vec2 p) { LayJoint(PopLine(lineType::Circle), p, kJoint); }
 
 void JudgeControl::HideLinkLine() {
-  for (const Ref<Node>& piece : ltLine) {
+  for (const auto& [type, piece] : ltLine) {
     if (!piece) continue;
     piece->SetActive(false);
-    skPoolLine[static_cast<lineType>(std::stoi(piece->tag))].push_back(piece);
+    skPoolLine[type].push_back(piece);
   }
   ltLine.clear();
 }

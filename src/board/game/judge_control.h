@@ -71,7 +71,8 @@ class JudgeControl final : public Component {
 
   std::map<lineType, std::vector<Ref<Node>>> skPoolLine;
   std::vector<Ref<Node>> skPoolStar;
-  std::vector<Ref<Node>> ltLine;
+  /// The pieces now shown, with their kinds.
+  std::vector<std::pair<lineType, Ref<Node>>> ltLine;
   std::vector<Ref<Node>> ltStars;
   Ref<SlotControlBase> pBoard;
   LevelData* pLevel = nullptr;

@@ -250,8 +250,16 @@ void SlotControlBase::_EliminateLinkSlot(int a, int b) {
   const bool sound = Global::pMain->pCombo->comboNum <= 0;
   Cell(a).Eliminate(sound);
   Cell(b).Eliminate(sound);
-  // The bomb that burns now, if the removals lit another.
-  if (board.BoomIndex() != boom && board.BoomIndex() >= 0) SetBoomOne(board.BoomIndex(), -1);
+  // A removed bomb stops at once, even on a tile whose hammer has not struck yet, and the next
+  // one burns.
+  if (board.BoomIndex() != boom) {
+    if (boom >= 0) Cell(boom).EliminateBoom();
+    if (board.BoomIndex() >= 0) {
+      SetBoomOne(board.BoomIndex(), -1);
+    } else {
+      Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
+    }
+  }
   for (const linkboard::Strike& strike : removal.strikes) {
     CounterMgr::Add(kAnchorMove);
     Strike(strike, [] { CounterMgr::Del(kAnchorMove); });
