@@ -3,6 +3,7 @@
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
 #include "data/storage.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/register.h"
@@ -30,6 +31,7 @@ void WinDialogBase::Show() {
 }
 
 void WinDialogBase::_start() {
+  Global::pSubscription->completeLvNum += 1;
   btnHome->node().SetActive(false);
   btnNext->node().SetActive(false);
   btnAdv->node().SetActive(false);

@@ -3,6 +3,7 @@
 #include "data/db.h"
 #include "data/models/achievements.h"
 #include "data/storage.h"
+#include "economy/battle_pass/battle_token_dialog.h"
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
 #include "flow/results/win_dialog_base.h"
@@ -27,6 +28,7 @@ void WinNorDialog::OnStart() {
   if (bRaised) {
     Storage::SetMaxLevel(Storage::MaxLevel() + 1);
     SDKAnalytics::I().Track("").Add("MaxLevel", Storage::MaxLevel()).UserSet();
+    Global::pBattleTokenMgr->AddNum(TokenProduceSpot::Ordinary);
   }
   Global::pStarMapMgr->SetStar(level, Ask(board.stars, "stars"));
   ach.SetSumEliminate(ach.SumEliminate() + Ask(board.eliminated, "removed tiles"));
@@ -39,7 +41,10 @@ void WinNorDialog::OnStart() {
     if (!bRaised || !Global::pStarMapMgr->IsSwitchScene()) return LinearTrigger::Next("WinDialog");
     Global::CreateTipDialog("Language105", false, Owned([this](bool) { _GoStarMap(); }));
   }));
-  chain.Push(Owned([this] { _showBtn(); }));
+  chain.Push(Owned([this] {
+    _showBtn();
+    BattleTokenTopDialog::CheckOpen();
+  }));
   _start();
 }
 
