@@ -3,9 +3,16 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/avatars/head_mrg.h"
 #include "economy/backgrounds/bg_mgr.h"
+#include "economy/battle_pass/battle_token_mgr.h"
+#include "economy/free_gold/free_gold_mgr.h"
+#include "economy/sign_in/sign_in_mgr.h"
 #include "economy/star_chest/star_chest_mgr.h"
+#include "economy/store/buy_prop_dialog.h"
+#include "economy/store/stores_mgr.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "economy/themes/theme_mgr.h"
+#include "economy/turntable/turntable_mgr.h"
 #include "flow/results/board_link.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
@@ -25,17 +32,18 @@ template <class Manager>
 void Global::SetUp() {
   Create(pProp);
 
-  // Create(pFreeGold);
+  Create(pFreeGold);
 
-  // Create(pStores);
+  Create(pStores);
+  BuyPropDialog::ConnectBoard();
 
-  // Create(pSubscription);
+  Create(pSubscription);
 
   Create(pStarChest);
 
-  // Create(pTurntable);
+  Create(pTurntable);
 
-  // Create(pSignIn);
+  Create(pSignIn);
 
   Create(pTask);
 
@@ -57,7 +65,7 @@ void Global::SetUp() {
 
   Create(pHeadMrg);
 
-  // Create(pBattleTokenMgr);
+  Create(pBattleTokenMgr);
 
   Create(pReviveMgr);
 

@@ -9,7 +9,9 @@
 #include "data/sign_in/db_mgr.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/backgrounds/bg_mgr.h"
+#include "economy/battle_pass/battle_token_mgr.h"
 #include "economy/leaderboards/ranking_mgr.h"
+#include "economy/store/stores_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "economy/themes/theme_mgr.h"
 #include "engine/draw/image.h"
@@ -70,6 +72,7 @@ void InitManagers() {
   Global::pTask->Init();
   Global::pThemeMgr->Init();
   Global::pBg->Init();
+  Global::pBattleTokenMgr->Init();
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ void LoadingScene::OnStart() {
 
   AddProgressMaxS(StartSdks);
   // The steps keep their places, and their units of the bar, for the features that will join
-  // them: the leaderboards, the winning streak and the purchases.
+  // them: the leaderboards and the winning streak.
   AddProgressMaxE([] { AdvertisingMgr::I().Init(); });
   AddProgressMaxE(LevelConfig::Load);  // all four level tables
   AddProgressMaxE([] { RankingMgr::I().Init(); });
@@ -104,7 +107,7 @@ void LoadingScene::OnStart() {
     Global::pProp->Init();
     Global::pStarMapMgr->Init();
   });
-  AddProgressMaxE({});
+  AddProgressMaxE([] { Global::pStores->InitPurchases(); });
   fMax += 3;  // the race
   StartRace();
   anim->Play("into", Animator::Wrap::Hold);

@@ -1,11 +1,20 @@
 #include "flow/main_menu/main_scene.h"
 
+#include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/user.h"
 #include "data/storage.h"
 #include "economy/backgrounds/bg_mgr.h"
 #include "economy/backgrounds/theme_and_bg_dialog.h"
+#include "economy/battle_pass/battle_token_dialog.h"
+#include "economy/battle_pass/battle_token_mgr.h"
+#include "economy/free_gold/free_gold_dialog.h"
+#include "economy/free_gold/free_gold_mgr.h"
+#include "economy/store/store_dialog.h"
+#include "economy/store/stores_mgr.h"
+#include "economy/turntable/turntable_dialog.h"
+#include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
 #include "flow/pig_bank/init_set_pig_bank.h"
@@ -18,9 +27,14 @@
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/tweens/tween_mgr.h"
 #include "services/adverts/ad_manager.h"
 
-void MainScene::OnCreate() { DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh)); }
+void MainScene::OnCreate() {
+  DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh));
+  DispatcherMgr::On("RefreshCallBack", Owned(&MainScene::GateEconomy));
+  DispatcherMgr::On("IAPInitFinishedCallBack", Owned(&MainScene::GateEconomy));
+}
 
 void MainScene::OnStart() { Refresh(); }
 
@@ -46,6 +60,39 @@ void MainScene::Gate() {
   const bool pig = m >= cf_const::unLockPigLv;
   if (pig) pigBtn->Require<InitSetPigBank>().RefreshBankData();
   pigBtn->SetActive(pig);
+  GateEconomy();
+}
+
+void MainScene::GateEconomy() {
+  const int m = Storage::MaxLevel();
+  const bool luck = m >= cf_const::unLockLuckLv && Global::pTurntable->GetNum() > 0;
+  node().At("Node/RightCenter/LuckBtn").SetActive(luck);
+  luckTip->SetActive(luck);
+  const bool gold = m >= cf_const::unLockFreeGoldLv && Global::pFreeGold->IsClick();
+  node().At("Node/RightCenter/FreeGoldBtn").SetActive(gold);
+  goldTip->SetActive(gold);
+  const cfbt_Stores* noAds = StoresMgr::GetExeAd();
+  node()
+      .At("Node/RightCenter/ExeAdBtn")
+      .SetActive(m >= cf_const::unLockExeAd && !Global::pStores->ExeAd() && noAds &&
+                 !noAds->price.empty());
+  Node& pass = node().At("Node/LeftCenter/BattleTokenBtn");
+  const bool showPass = Global::pBattleTokenMgr->JudgeShow();
+  pass.SetActive(showPass);
+  if (showPass) {
+    pass.At("Tip").SetActive(Global::pBattleTokenMgr->JudgeHasCanReceive());
+    RestartPassCountdown();
+  }
+}
+
+void MainScene::RestartPassCountdown() {
+  twPass.Kill();
+  const int left = Global::pBattleTokenMgr->GetSurTime();
+  btTimeTex->text = BattleTokenDialog::SeasonText(left);
+  twPass = TweenMgr::NumberTo(left, left, 0, Owned([this](int seconds) {
+                                btTimeTex->text = BattleTokenDialog::SeasonText(seconds);
+                              }))
+               .SetEase(Ease::Linear);
 }
 
 void MainScene::PlayAni() {
@@ -64,6 +111,28 @@ void MainScene::ClickLv(MButton& btn) {
   Global::GoGameLevel("MainScene");
 }
 
+void MainScene::ClickStores(MButton&) {
+  SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show("Icon");
+}
+
+void MainScene::ClickExeAd(MButton&) {
+  if (const cfbt_Stores* row = StoresMgr::GetExeAd()) Global::pStores->BuyPay(*row, {}, true);
+}
+
+void MainScene::ClickFreeGold(MButton&) {
+  SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show(Owned(&MainScene::GateEconomy));
+}
+
+void MainScene::ClickLuck(MButton&) {
+  SceneMgr::AddNode<TurntableDialog>("Prefab/TurntableDialog").Show(Owned(&MainScene::GateEconomy));
+}
+
+void MainScene::ClickBattleToken(MButton&) {
+  auto& pass = SceneMgr::AddNode<BattleTokenDialog>("Prefab/BattleTokenDialog");
+  pass.cback = Owned(&MainScene::GateEconomy);
+  pass.Show();
+}
+
 void MainScene::ClickSet(MButton&) { SceneMgr::AddNode<DialogBase>("Prefab/SettingDialog"); }
 
 void MainScene::ClickThemeAndBg(MButton&) {
@@ -74,5 +143,6 @@ void MainScene::ClickThemeAndBg(MButton&) {
 
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
-REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, ClickLv,
-                   ClickSet, ClickHelp, ClickThemeAndBg);
+REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
+                   goldTip, btTimeTex, ClickLv, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
+                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);

@@ -17,7 +17,15 @@ class MainScene final : public Component {
   void Gate();
   void PlayAni();
 
+  /// The store's, the daily rewards' and the battle pass's buttons.
+  void GateEconomy();
+  void RestartPassCountdown();
   void ClickLv(MButton& btn);
+  void ClickStores(MButton& btn);
+  void ClickExeAd(MButton& btn);
+  void ClickFreeGold(MButton& btn);
+  void ClickLuck(MButton& btn);
+  void ClickBattleToken(MButton& btn);
   void ClickSet(MButton& btn);
   void ClickHelp(MButton& btn);
   void ClickThemeAndBg(MButton& btn);
@@ -27,4 +35,8 @@ class MainScene final : public Component {
   Ref<Text> starNameTex;
   Ref<Node> bottomBg;
   Ref<Node> pigBtn;
+  Ref<Node> luckTip;
+  Ref<Node> goldTip;
+  Ref<Text> btTimeTex;
+  Tween twPass;
 };

@@ -8,12 +8,14 @@
 #include "data/models/user.h"
 #include "data/storage.h"
 #include "data/wallet/prop_id.h"
+#include "economy/store/stores_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
+#include "framework/global.h"
 #include "framework/language/language_extend.h"
 #include "services/analytics/sdk_analytics.h"
 
@@ -29,8 +31,7 @@ void PigBankDialog::Show(Action<> callback) {
   isCanBuy = bank.IsCanBuy();
   for (const cfbt_Stores& row : DataCfg::cfbt_Storess)
     if (row.sType == static_cast<int>(BuySpotType::Pig)) data = &row;
-  // Without prices from the store there is nothing to buy. (The purchase itself is the store's,
-  // which the button will call once it exists.)
+  // Without prices from the store there is nothing to buy.
   const bool priced = data && !data->price.empty();
   buyBtn->node().SetActive(priced);
   if (priced) {
@@ -61,6 +62,10 @@ void PigBankDialog::OnCloseClick(MButton& btn) {
   Close(cback);
 }
 
+void PigBankDialog::OnBuyClick(MButton&) {
+  if (data) Global::pStores->BuyPay(*data, {}, true);
+}
+
 void PigBankDialog::BuySuccess(GiftType type) {
   if (type == GiftType::Pig) Close(cback);
 }
@@ -70,4 +75,4 @@ void PigBankDialog::BuyFail(GiftType type) {
 }
 
 REGISTER_COMPONENT(PigBankDialog, DialogShow, buyBtn, imgSilder, tfMinCondition, tfMaxCondition,
-                   textMsg, textPremiums, OnCloseClick);
+                   textMsg, textPremiums, OnCloseClick, OnBuyClick);

@@ -18,6 +18,7 @@ class PigBankDialog final : public DialogShow {
   friend Reflection;
 
   void OnCloseClick(MButton& btn);
+  void OnBuyClick(MButton& btn);
   void BuySuccess(GiftType type);
   void BuyFail(GiftType type);
 

@@ -6,6 +6,7 @@
 #include "data/storage.h"
 #include "economy/links/rate_us_dialog.h"
 #include "economy/reward/reward_type.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/register.h"
@@ -34,6 +35,7 @@ void WinDialogBase::Show() {
 }
 
 void WinDialogBase::_start() {
+  Global::pSubscription->completeLvNum += 1;
   btnHome->node().SetActive(false);
   btnNext->node().SetActive(false);
   btnAdv->node().SetActive(false);

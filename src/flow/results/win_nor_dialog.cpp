@@ -6,6 +6,7 @@
 #include "data/models/achievements.h"
 #include "data/models/user.h"
 #include "data/storage.h"
+#include "economy/battle_pass/battle_token_dialog.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
@@ -34,6 +35,7 @@ void WinNorDialog::OnStart() {
   if (bRaised) {
     Storage::SetMaxLevel(Storage::MaxLevel() + 1);
     SDKAnalytics::I().Track("").Add("MaxLevel", Storage::MaxLevel()).UserSet();
+    Global::pBattleTokenMgr->AddNum(TokenProduceSpot::Ordinary);
   }
   Global::pStarMapMgr->SetStar(level, Ask(board.stars, "stars"));
   ach.SetSumEliminate(ach.SumEliminate() + Ask(board.eliminated, "removed tiles"));
@@ -56,7 +58,10 @@ void WinNorDialog::OnStart() {
       _GoHome();
     });
   }));
-  chain.Push(Owned([this] { _showBtn(); }));
+  chain.Push(Owned([this] {
+    _showBtn();
+    BattleTokenTopDialog::CheckOpen();
+  }));
   _start();
 }
 
