@@ -194,7 +194,8 @@ void StoresMgr::Grant(const cfbt_Stores& cfg, const std::string& item, bool& saw
     GiftButtonsBox::BuyCallBack(cfg);
     DispatcherMgr::Emit("WaitPayFinish");
   };
-  dialog.Show(RewardType::None, std::move(before), std::move(rows), Is(cfg, GiftType::Ads), sign);
+  dialog.Show(RewardType::None, std::move(before), std::move(rows), REWARD_PLACE::None,
+              Is(cfg, GiftType::Ads), sign);
 }
 
 void StoresMgr::Track(const cfbt_Stores& cfg, const std::string& item,
