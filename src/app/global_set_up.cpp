@@ -1,6 +1,7 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
@@ -37,7 +38,7 @@ void Global::SetUp() {
 
   // Create(pAdvLevel);
 
-  // Create(pChallenge);
+  Create(pChallenge);
 
   // Create(pThemeMgr);
 
