@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "framework/loading/load_mgr.h"
 #include "platform/log.h"
+#include "support/game_test.h"
 
 using namespace Adventure;
 using linkboard::Loc;
@@ -101,4 +105,26 @@ TEST(AdventureScript, AResultThatDoesNotGoOnEndsTheChain) {
                     [](const ScriptStep&, std::function<void()> next) { next(); });
   whole.Execute([&] { finished = true; });
   EXPECT_TRUE(finished);
+}
+
+using AdventureData = GameTest;
+
+TEST_F(AdventureData, TheShippedLevelUsesEveryTriggerConditionAndResult) {
+  const std::optional<std::string> text = LoadMgr::LoadText("Json/Adventure/Events/Event1", "");
+  ASSERT_TRUE(text);
+  const size_t logged = platform::Log::Recent().size();
+  const std::vector<TriggerCfg> triggers = ParseScript(*text);
+  EXPECT_EQ(platform::Log::Recent().size(), logged) << "nothing is left out";
+  std::set<EnumTriggerType> kinds;
+  std::set<std::string> conditions, results;
+  for (const TriggerCfg& trigger : triggers) {
+    kinds.insert(trigger.kType);
+    for (const ScriptStep& step : trigger.conditions) conditions.insert(step.name);
+    for (const ScriptStep& step : trigger.results) results.insert(step.name);
+  }
+  EXPECT_EQ(kinds, (std::set{EnumTriggerType::InitSet, EnumTriggerType::Eliminate,
+                             EnumTriggerType::SlotKey}));
+  EXPECT_EQ(conditions, (std::set<std::string>{"EliminateNum", "SlotLink", "TouchKey"}));
+  EXPECT_EQ(results, (std::set<std::string>{"Animation", "Delay", "DrawPath", "Failure", "Game",
+                                            "Skeleton", "Transform", "Victory"}));
 }
