@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/game/board_neighbours.h"
 #include "board/levels/level_config.h"
 #include "data/config/const_tables.h"
 #include "data/config/data_cfg.h"
@@ -75,6 +76,10 @@ int PickLayout(const std::vector<cfbt_ChallengePos>& layouts, const std::vector<
 }
 
 }  // namespace Period
+
+ChallengeMgr::ChallengeMgr() {
+  GameScene::neighbours.isHellMode = [this] { return IsHellMode(); };
+}
 
 void ChallengeMgr::Init() {
   nCurLv = MaxLv();

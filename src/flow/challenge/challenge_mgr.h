@@ -16,6 +16,8 @@ namespace Challenge {
 /// the same map. All lasting state is in the profile; this holds the rows of the period.
 class ChallengeMgr final : public LevelManagerBase {
  public:
+  /// Tells the board whether it plays a hell level.
+  ChallengeMgr();
   /// After the tables and the profile are read, and again after a profile replacement.
   void Init();
   /// Keeps the stored period while it runs and its rows exist, else starts a new one.

@@ -9,6 +9,7 @@
 #include "flow/pig_bank/init_set_pig_bank.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -17,7 +18,10 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 
-void MainScene::OnCreate() { DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh)); }
+void MainScene::OnCreate() {
+  Game::Activity::WinningStreak::ActivityMgr::I().CheckIssue();
+  DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh));
+}
 
 void MainScene::OnStart() { Refresh(); }
 

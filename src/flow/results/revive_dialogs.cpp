@@ -15,6 +15,7 @@
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
 #include "flow/results/reward_widgets.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
@@ -126,6 +127,7 @@ void LostDialog::Show(LostType kind) {
     LanguageExtend::SetLBaseKey(textLv, "Language81");
   } else {
     DB::AchUser->SetLoseNum(DB::AchUser->LoseNum() + 1);
+    Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(kind));
   }
   Global::pTask->ClearTemValue();
   if (Global::pRecordMgr) Global::pRecordMgr->Clear();

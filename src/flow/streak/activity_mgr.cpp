@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "board/level_mgr/level_mgr.h"
+#include "board/game/board_neighbours.h"
+#include "board/level_mgr/level_manager_base.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/activity.h"
@@ -37,9 +38,7 @@ bool AnyStatus(RewardStatus status) {
 }
 
 // The level being played, for the analytics: the newest one when no board is up.
-int LevelNumber() {
-  return (Global::pNorLevel ? Global::pNorLevel->nCurLv : Storage::MaxLevel()) + 1;
-}
+int LevelNumber() { return (Global::pLevel ? Global::pLevel->nCurLv : Storage::MaxLevel()) + 1; }
 
 }  // namespace
 
@@ -61,6 +60,12 @@ std::vector<IssueCfg> ParseTimetable(const std::string& text) {
 ActivityMgr& ActivityMgr::I() {
   static ActivityMgr instance;
   return instance;
+}
+
+ActivityMgr::ActivityMgr() {
+  GameScene::neighbours.exitHint = [this](Action<> yes, Action<> no, const std::string& sign) {
+    CreateExitHintDialog(std::move(yes), std::move(no), sign);
+  };
 }
 
 void ActivityMgr::Init() {
@@ -199,7 +204,7 @@ void ActivityMgr::ClearWinningStreak(const std::string& sign) {
 
 void ActivityMgr::CreateExitHintDialog(engine::Action<> cbYes, engine::Action<> cbNo,
                                        const std::string& sign) {
-  const bool newest = Global::pNorLevel && Global::pNorLevel->nCurLv == Storage::MaxLevel();
+  const bool newest = Global::pLevel && Global::pLevel->nCurLv == Storage::MaxLevel();
   if (Global::isChallengeLv || !newest || !IsActivityEnable()) {
     cbYes();
     return;

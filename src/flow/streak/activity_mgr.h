@@ -57,6 +57,8 @@ class ActivityMgr final {
   std::vector<IssueCfg> _cfgs;
 
  private:
+  /// Takes the board's question before it leaves the newest level.
+  ActivityMgr();
   void NextIssue();
   void CreateIssue(int id, const IssueCfg& cfg);
   bool IsUnlocked() const;

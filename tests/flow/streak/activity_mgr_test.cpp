@@ -1,5 +1,6 @@
 #include "flow/streak/activity_mgr.h"
 
+#include "board/game/board_neighbours.h"
 #include "board/level_mgr/level_mgr.h"
 #include "data/models/activity.h"
 #include "flow/road_test.h"
@@ -110,8 +111,8 @@ TEST_F(WinningStreak, LeavingOnlyTheNewestNormalLevelCostsTheStreak) {
   mgr.CheckIssue();
   Win(2);
   LevelMgr level;
-  LevelMgr* const saved = Global::pNorLevel;
-  Global::pNorLevel = &level;
+  LevelManagerBase* const saved = Global::pLevel;
+  Global::pLevel = &level;
   int yes = 0;
   struct Case {
     int level;
@@ -128,10 +129,10 @@ TEST_F(WinningStreak, LeavingOnlyTheNewestNormalLevelCostsTheStreak) {
   Global::isChallengeLv = false;
   level.nCurLv = 12;
   Data().SetRewardStatus(0, RewardStatus::Complete);
-  mgr.CreateExitHintDialog([&yes] { ++yes; }, [] { FAIL(); }, "Restart");
-  EXPECT_EQ(yes, 3) << "with every chest taken it does not ask";
+  GameScene::neighbours.exitHint([&yes] { ++yes; }, [] { FAIL(); }, "Restart");
+  EXPECT_EQ(yes, 3) << "the board asks through its neighbour; with every chest taken, no dialog";
   EXPECT_EQ(Data().cur, 0);
-  Global::pNorLevel = saved;
+  Global::pLevel = saved;
 }
 
 TEST_F(WinningStreak, TheShippedChestsAndTimetableFitTogether) {
