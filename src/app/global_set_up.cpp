@@ -1,6 +1,7 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
+#include "flow/adventure/adventure_level_mgr.h"
 #include "flow/challenge/challenge_mgr.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
@@ -36,7 +37,7 @@ void Global::SetUp() {
 
   // Create(pNorLevel);
 
-  // Create(pAdvLevel);
+  Create(pAdvLevel);
 
   Create(pChallenge);
 
