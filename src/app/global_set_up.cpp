@@ -13,6 +13,8 @@
 #include "economy/tasks/task_mgr.h"
 #include "economy/themes/theme_mgr.h"
 #include "economy/turntable/turntable_mgr.h"
+#include "flow/adventure/adventure_level_mgr.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/board_link.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/star_map/star_map_mgr.h"
@@ -49,9 +51,9 @@ void Global::SetUp() {
 
   Create(pNorLevel);
 
-  // Create(pAdvLevel);
+  Create(pAdvLevel);
 
-  // Create(pChallenge);
+  Create(pChallenge);
 
   Create(pThemeMgr);
 

@@ -18,8 +18,10 @@
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/register.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/loading/daily_bookkeeping.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/global.h"
 #include "framework/language/language_extend.h"
@@ -65,11 +67,13 @@ void LoadNotifications() {
       Table(group.LoadJson<std::vector<NotificationCfg>>("Json/cfbt_notification"));
   NotificationMessageCfg::nmlist =
       Table(group.LoadJson<std::vector<NotificationMessageCfg>>("Json/cfbt_notificationMessage"));
+  Game::Activity::WinningStreak::ActivityMgr::I().Init();
 }
 
 void InitManagers() {
   AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
   Global::pTask->Init();
+  Global::pChallenge->Init();
   Global::pThemeMgr->Init();
   Global::pBg->Init();
   Global::pBattleTokenMgr->Init();

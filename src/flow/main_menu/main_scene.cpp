@@ -20,6 +20,7 @@
 #include "flow/pig_bank/init_set_pig_bank.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -31,6 +32,7 @@
 #include "services/adverts/ad_manager.h"
 
 void MainScene::OnCreate() {
+  Game::Activity::WinningStreak::ActivityMgr::I().CheckIssue();
   DispatcherMgr::On("Update_Account", Owned(&MainScene::Refresh));
   DispatcherMgr::On("RefreshCallBack", Owned(&MainScene::GateEconomy));
   DispatcherMgr::On("IAPInitFinishedCallBack", Owned(&MainScene::GateEconomy));

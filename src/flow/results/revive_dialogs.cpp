@@ -16,6 +16,7 @@
 #include "flow/results/result_board.h"
 #include "flow/results/revive_mgr.h"
 #include "flow/results/reward_widgets.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
@@ -154,6 +155,7 @@ void LostDialog::Show(LostType kind) {
     LanguageExtend::SetLBaseKey(textLv, "Language81");
   } else {
     DB::AchUser->SetLoseNum(DB::AchUser->LoseNum() + 1);
+    Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(kind));
   }
   Global::pTask->ClearTemValue();
   if (Global::pRecordMgr) Global::pRecordMgr->Clear();

@@ -12,6 +12,7 @@
 #include "flow/results/result_board.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
 #include "framework/events/linear_trigger.h"
@@ -33,6 +34,7 @@ void WinNorDialog::OnStart() {
   const int level = Global::pLevel->nCurLv;
   bRaised = level == Storage::MaxLevel();
   if (bRaised) {
+    Game::Activity::WinningStreak::ActivityMgr::I().AddWinningStreak();
     Storage::SetMaxLevel(Storage::MaxLevel() + 1);
     SDKAnalytics::I().Track("").Add("MaxLevel", Storage::MaxLevel()).UserSet();
     Global::pBattleTokenMgr->AddNum(TokenProduceSpot::Ordinary);
