@@ -4,6 +4,7 @@
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
 #include "board/save/record_level_mgr.h"
+#include "board/tutorials/tutorials_control.h"
 #include "data/db.h"
 #include "data/models/achievements.h"
 #include "data/storage.h"
@@ -38,6 +39,13 @@ void GameMain::OnStart() {
   record.isCanSave = false;
   record.LoadStart();
   _start([] { Global::pRecordMgr->LoadEnd(); });
+}
+
+void GameMain::_InitOne() {
+  GameSceneBase::_InitOne();
+  if (!pTutorialsCtrl) return;
+  if (Global::pLevel->pRootLv->blindfold > 0) pTutorialsCtrl->SetKey("HiddenTeacher", true);
+  if (!pTutorialsCtrl->IsPlay()) pTutorialsCtrl->SetKey(fmt::format("level{}", Level() + 1), false);
 }
 
 void GameMain::_InitStatus() {

@@ -8,6 +8,7 @@ namespace GameScene {
 /// when the game goes to the background, and plays the tutorial level 0 without bars or timer.
 class GameMain final : public GameSceneBase {
  public:
+  void _InitOne() override;
   void _InitStatus() override;
   void InitTime(int n_time) override;
   void _InitMenu() override;

@@ -10,6 +10,7 @@
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
 #include "board/props/prop_control.h"
+#include "board/tutorials/tutorials_control.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/models/user.h"
@@ -273,5 +274,6 @@ void GameSceneBase::SetBannerStatus(bool b_sure) {
 
 }  // namespace GameScene
 
-REGISTER_COMPONENT(GameScene::GameSceneBase, Component, bgImage, pTimer, pCombo, pScore, pSlotCtrl,
-                   pJudgeCtrl, pMenuCtrl, pPropCtrl, tfGold, tfBanner, pAniBoomCtrl);
+REGISTER_COMPONENT(GameScene::GameSceneBase, Component, bgImage, pTimer, pCombo, pScore,
+                   pTutorialsCtrl, pSlotCtrl, pJudgeCtrl, pMenuCtrl, pPropCtrl, tfGold, tfBanner,
+                   pAniBoomCtrl);

@@ -10,6 +10,7 @@ class MenuControl;
 class PropControl;
 class ScoreStarProgress;
 class TimeProgress;
+class TutorialsControl;
 
 namespace GameScene {
 
@@ -61,6 +62,7 @@ class GameSceneBase : public Component {
   Ref<TimeProgress> pTimer;
   Ref<ComboCrl> pCombo;
   Ref<ScoreStarProgress> pScore;
+  Ref<TutorialsControl> pTutorialsCtrl;
   Ref<SlotControlBase> pSlotCtrl;
   Ref<JudgeControl> pJudgeCtrl;
   Ref<MenuControl> pMenuCtrl;

@@ -6,6 +6,7 @@
 #include "board/level_mgr/level_manager_base.h"
 #include "board/rules/saved_cells.h"
 #include "board/save/record_level_mgr.h"
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/const_tables.h"
 #include "engine/scene/register.h"
 #include "framework/global.h"
@@ -30,6 +31,7 @@ void SlotControl::Init() {
   _Init(Owned([this] {
     _SetSlotLoc();
     Global::pMain->SetGameStatus(GameStatus::Playing);
+    if (Global::pMain->pTutorialsCtrl) Global::pMain->pTutorialsCtrl->Play();
     // On a normal level the win test runs once here: a resumed empty board is won at once.
     if (!Global::isChallengeLv) CheckWin();
   }));

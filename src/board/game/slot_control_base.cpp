@@ -15,6 +15,7 @@
 #include "board/rules/deal.h"
 #include "board/rules/grid_geometry.h"
 #include "board/rules/specials.h"
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/const_tables.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/register.h"
@@ -54,6 +55,7 @@ void SlotControlBase::Init() {
   _Init(Owned([this] {
     _SetSlotLoc();
     Global::pMain->SetGameStatus(GameStatus::Playing);
+    if (Global::pMain->pTutorialsCtrl) Global::pMain->pTutorialsCtrl->Play();
   }));
 }
 

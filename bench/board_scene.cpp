@@ -1,0 +1,55 @@
+// The board screen on the road's largest board, with the level's effects running: the bars, the
+// deal, a selected tile's frame, the hint's pulse, the timer and the props' idle hint.
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "bench.h"
+#include "board/game/game_scene_base.h"
+#include "board/game/slot_control_base.h"
+#include "board/level_mgr/level_mgr.h"
+#include "board/levels/level_config.h"
+#include "data/config/data_cfg.h"
+#include "data/db.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "engine/scene/template_source.h"
+#include "framework/global.h"
+#include "framework/tweens/tween_mgr.h"
+
+namespace {
+
+using namespace engine;
+
+/// The index of the road level with the most cells to play.
+int LargestLevel() {
+  int best = 1, most = 0;
+  for (int i = 1; i < static_cast<int>(LevelConfig::ayLevels.size()); ++i) {
+    LevelData& level = LevelConfig::ayLevels[static_cast<size_t>(i)];
+    level.LoadShape(false);
+    if (level.nUsableSlotCount > most) most = level.nUsableSlotCount, best = i;
+  }
+  return best;
+}
+
+void BuildBoard(Node& root) {
+  // As the start-up leaves the game: the managers, the boot screen, the profile and the tables.
+  Global::SetUp();
+  Json boot = PackagedJson("Boot");
+  boot.EditObject()["InitManager"].Set("sLoadScene", "EmptyScene");
+  root.Adopt(BuildTemplate("Boot", boot));
+  DB::Init();
+  DataCfg::Init();
+  LevelConfig::Load();
+  Global::pNorLevel->nCurLv = LargestLevel();
+  Node& scene = Instantiate("_ScenePrefab/GameScene", root);
+  // Once the cells have flown in: a tile is selected and the hint pulses on a pair.
+  TweenMgr::DelayCall(1.2, [board = Ref(*scene.Get<GameScene::GameSceneBase>()->pSlotCtrl)] {
+    board->ClickBtnSlot(board->Cell(board->board.TileIndexes().back()));
+    board->SetLinkHint();
+  });
+}
+
+}  // namespace
+
+BENCH_SCENE("a level, largest board", BuildBoard);
