@@ -91,3 +91,30 @@ TEST_F(Migration, AFailedReadTakesNothingAndTheNextStartAsksAgain) {
   EXPECT_FALSE(Device::Get().credentials().Has("Account.token"));
   EXPECT_EQ(DB::User->Maxlv(), 0);
 }
+
+TEST_F(Migration, TheOlderLoginTakesTheDownloadedDocumentsOnlyWhenAllWereRead) {
+  standins::CloudAuthStandIn::I().userId = "cloud1";
+  auto& cloud = standins::CloudDocumentsStandIn::I();
+  cloud.documents["accounts"]["cloud1"] = Json::Parse(R"({"email": "mia@example.com"})");
+  cloud.documents["users"]["cloud1"] = Json::Parse(R"({"maxlv": 7})");
+  cloud.documents["others"]["cloud1"] = Json::Parse(R"({"adGoldOpen": 30})");
+  cloud.documents["backpacks"]["cloud1"] = Json::Parse(R"({"prop": {"Money": 80}})");
+  cloud.outcome = standins::Outcome::Refuse;
+  DBMgr::I().pFirestore.LoginAfter("google");
+  Wait(1);
+  EXPECT_EQ(DB::User->Maxlv(), 0) << "a failed read takes nothing";
+  cloud.outcome = standins::Outcome::Accept;
+  DBMgr::I().pFirestore.LoginAfter("google");
+  Wait(1);
+  EXPECT_EQ(Storage::LoginPlatform(), "google");
+  EXPECT_EQ(DB::Account->Email(), "mia@example.com");
+  EXPECT_EQ(DB::User->Maxlv(), 7);
+  EXPECT_EQ(DB::Other->AdGoldOpen(), 30);
+  EXPECT_EQ(DB::Backpack->Prop(), (CountMap{{"Money", 80},
+                                            {"Refresh", 2},
+                                            {"Hint", 2},
+                                            {"Atlas", 2},
+                                            {"MagicStick", 2},
+                                            {"PVPTicket", 2}}))
+      << "entries that the document lacks keep their defaults";
+}

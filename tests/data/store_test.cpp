@@ -47,6 +47,16 @@ TEST_F(ProfileTest, LocalCopiesReadBackByTypeAndABadValueCostsOnlyItsField) {
   EXPECT_TRUE(Pref("Other.playDay").IsNull());
 }
 
+TEST_F(ProfileTest, EachStoreKnowsItsModelsClass) {
+  for (const auto& store : DataManager::I().dictCls()) {
+    const DataCenter::AbsDataModel& live = store->GetData();
+    const std::unique_ptr<DataCenter::AbsDataModel> fresh = store->Create();
+    EXPECT_EQ(store->GetClsType(), std::type_index(typeid(live))) << store->GetName();
+    EXPECT_EQ(store->GetClsType(), std::type_index(typeid(*fresh))) << store->GetName();
+  }
+  EXPECT_EQ(Store("StarMap").GetClsType(), typeid(DataCenter::StarMap));
+}
+
 TEST_F(ProfileTest, TagsDecideWhatIsQueuedAndWhatAClearingKeeps) {
   DataManager::I().Logined("token", "u1");
   DB::User->SetPigFirst(true);

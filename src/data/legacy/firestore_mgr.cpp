@@ -37,6 +37,33 @@ const std::vector<std::pair<std::string, std::string>>& Copied() {
   return copied;
 }
 
+/// A document over a fresh model's JSON, as the older reader laid documents over defaults: a map
+/// keeps the entries that the document lacks, a list gets the document's elements appended, and
+/// a null clears.
+Json LaidOver(Json defaults, const Json& document) {
+  for (const auto& [name, value] : document.AsObject()) {
+    const Json fresh = defaults[name];
+    if (value.IsNull()) {
+      if (fresh.IsObject()) defaults.Set(name, Json::Object());
+      if (fresh.IsArray()) defaults.Set(name, Json::Array());
+      if (fresh.IsString()) defaults.Set(name, "");
+      if (fresh.IsNumber()) defaults.Set(name, 0);
+      if (fresh.IsBool()) defaults.Set(name, false);
+    } else if (fresh.IsObject() && value.IsObject()) {
+      Json merged = fresh;
+      for (const auto& [key, entry] : value.AsObject()) merged.Set(key, entry);
+      defaults.Set(name, std::move(merged));
+    } else if (fresh.IsArray() && value.IsArray()) {
+      Json joined = fresh;
+      for (const Json& item : value.AsArray()) joined.Push(item);
+      defaults.Set(name, std::move(joined));
+    } else {
+      defaults.Set(name, value);
+    }
+  }
+  return defaults;
+}
+
 /// A task type per counter, and the unused first one.
 void CutTaskTypes(DataCenter::Task& task) {
   if (task.Types.Count() > 3) task.Types.Get().resize(3);
@@ -219,7 +246,7 @@ void FirestoreMgr::_DownloadDoc(const std::optional<std::string>& sjson) {
   const auto parse = [download](DataCenter::IAssembleDB& store, DataCenter::AbsDataModel& into,
                                 const std::string& json) {
     try {
-      ToDataCenterOne(Json::Parse(json), store, into);
+      ToDataCenterOne(LaidOver(store.ToJson(into), Json::Parse(json)), store, into);
     } catch (const JsonError&) {
       download->failed = true;
     }
@@ -237,10 +264,21 @@ void FirestoreMgr::_DownloadDoc(const std::optional<std::string>& sjson) {
   CounterMgr::Add(kLatch);
   DataCenter::AbsDataModel& account = model("Account");
   if (sjson) parse(*manager.Find("Account"), account, *sjson);
-  auto collections = Copied();
-  collections.emplace_back(DBNames::Others, "Other");
-  for (const auto& [collection, storeName] : collections) {
-    if (storeName == "Account") continue;
+  // The account has come; the other ten follow in this order.
+  static const std::pair<const std::string*, const char*> kDownloaded[] = {
+      {&DBNames::Users, "User"},
+      {&DBNames::Tasks, "Task"},
+      {&DBNames::Challenges, "Challenge"},
+      {&DBNames::StarMaps, "StarMap"},
+      {&DBNames::Others, "Other"},
+      {&DBNames::AmusementParks, "AmusementPark"},
+      {&DBNames::Backpacks, "Backpack"},
+      {&DBNames::AchievementUsers, "AchievementUser"},
+      {&DBNames::AchievementParks, "AchievementPark"},
+      {&DBNames::AchievementChallenges, "AchievementChallenge"},
+  };
+  for (const auto& [collectionName, storeName] : kDownloaded) {
+    const std::string& collection = *collectionName;
     DataCenter::IAssembleDB* store = manager.Find(storeName);
     DataCenter::AbsDataModel& fresh = model(storeName);
     ReadDocOne(

@@ -11,6 +11,7 @@
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/util/helper.h"
 #include "services/cloud/sdk_firebase_auth.h"
 #include "services/login/own_server_login.h"
 
@@ -50,7 +51,7 @@ void RecoveryFirestoreData::ClickRecovery(MButton&) {
 }
 
 bool RecoveryFirestoreData::IsNetworkReachability() {
-  if (Global::CheckNetworkState() == 0) return true;
+  if (Util::Helper::IsNetworkReachability()) return true;
   SceneMgr::OpenWaiting(3, 0, [] { Global::CreateTipDialog("Language266"); });
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
 
 #include "data/store/field_table.h"
 #include "engine/motion/tween.h"
@@ -21,6 +22,8 @@ class IAssembleDB {
   IAssembleDB& operator=(const IAssembleDB&) = delete;
 
   const std::string& GetName() const { return _sDBName; }
+  /// The class of the model.
+  virtual std::type_index GetClsType() const = 0;
   AbsDataModel& GetData() { return *_data; }
   const FieldTable& Fields() const { return _fields; }
   /// A fresh model with its defaults that belongs to no store.
@@ -107,6 +110,7 @@ class AssembleDB final : public IAssembleDB {
       : IAssembleDB(dispatch, std::move(name), MakeFieldTable<T>(),
                     [] { return std::make_unique<T>(); }) {}
 
+  std::type_index GetClsType() const override { return typeid(T); }
   T& Data() { return static_cast<T&>(GetData()); }
 };
 
