@@ -174,3 +174,27 @@ TEST_F(Tweens, ACallbackMayKillWhatRunsBesideIt) {
   Advance(1);
   EXPECT_THAT(notes, ElementsAre("first", "third"));
 }
+
+TEST_F(Tweens, ShapedMovesPassWhereTheyShouldAndEndExactly) {
+  Node& jumper = NewNode("Jumper");
+  Tween::LocalJump(jumper, {100, 0}, 30, 1, 1);
+  Node& puncher = NewNode("Puncher");
+  puncher.SetLocalPosition({10, 10});
+  Tween::PunchPosition(puncher, {20, 0}, 1, 1);
+  Node& straight = NewNode("Straight");
+  Tween::LocalPath(straight, {{100, 0}, {100, 100}}, 1, Tween::Curve::Straight)
+      .SetEase(Ease::Linear);
+  Node& curved = NewNode("Curved");
+  Tween::LocalPath(curved, {{100, 0}, {100, 100}}, 1, Tween::Curve::CatmullRom);
+
+  Advance(0.5);
+  EXPECT_NEAR(jumper.localPosition().x, 50, 1e-3);
+  EXPECT_NEAR(jumper.localPosition().y, 30, 1e-3) << "at the top of its arc";
+  EXPECT_NEAR(puncher.localPosition().x, 20, 1e-3) << "half of the punch, half spent";
+  EXPECT_NEAR((straight.localPosition() - Vec2(100, 0)).Length(), 0, 1e-3) << "at the corner";
+  Advance(0.5);
+  EXPECT_EQ(jumper.localPosition(), Vec2(100, 0));
+  EXPECT_EQ(puncher.localPosition(), Vec2(10, 10));
+  EXPECT_EQ(straight.localPosition(), Vec2(100, 100));
+  EXPECT_EQ(curved.localPosition(), Vec2(100, 100));
+}

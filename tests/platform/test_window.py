@@ -3,10 +3,12 @@
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import tempfile
 import time
 import unittest
+from contextlib import closing
 from pathlib import Path
 
 BIN = Path(os.environ.get("ZELLORA_BIN", Path(__file__).resolve().parents[2] / "build/quick"))
@@ -55,7 +57,11 @@ class Window(unittest.TestCase):
         return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True,
                               timeout=30, check=True).stdout
 
-    def test_a_click_and_a_close(self):
+    def click(self, window, scale, x, y):
+        """A click at a point of the 720 pixel wide screen that the game lays out."""
+        self.xdotool("mousemove", "--window", window, str(round(x * scale)), str(round(y * scale)), "click", "1")
+
+    def test_clicks_and_a_close(self):
         game = subprocess.Popen([GAME], env=self.env, stderr=subprocess.PIPE, text=True)
         self.addCleanup(self.stop, game)
         window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "Zellora").split()[0]
@@ -64,16 +70,23 @@ class Window(unittest.TestCase):
         self.assertGreater(int(size["HEIGHT"]), int(size["WIDTH"]), "a portrait window")
         self.assertLessEqual(int(size["HEIGHT"]), 1024, "that fits the display")
 
-        self.xdotool("mousemove", "--window", window, "100", "300", "click", "1")
+        # The settings button, then the music switch in the dialog that it opens; the waits leave
+        # room for a start under the sanitizers on a busy machine.
+        scale = int(size["WIDTH"]) / 720
+        time.sleep(6)
+        self.click(window, scale, 654, 70)
+        time.sleep(3)
+        self.click(window, scale, 530, 420)
         time.sleep(1)
-        self.assertIsNone(game.poll(), "the game runs on after the click")
+        self.assertIsNone(game.poll(), "the game runs on after the clicks")
 
         game.send_signal(signal.SIGTERM)
         _, errors = game.communicate(timeout=30)
         self.assertEqual(game.returncode, 0, errors)
         self.assertNotIn("[defect]", errors)
-        self.assertTrue((self.folder / "share/zellora/preferences.db").exists(), "it saved on the way out")
-
+        with closing(sqlite3.connect(self.folder / "share/zellora/preferences.db")) as stored:
+            music = stored.execute("SELECT value FROM preference WHERE key = 'User.bMusic'").fetchone()
+        self.assertEqual(music, (0,), "the clicks reached the switch, and the game saved on the way out")
 
 if __name__ == "__main__":
     unittest.main()
