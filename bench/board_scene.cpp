@@ -1,8 +1,6 @@
 // The board screen on the road's largest board, with the level's effects running: the bars, the
 // deal, a selected tile's frame, the hint's pulse, the timer and the props' idle hint.
 
-#include <algorithm>
-
 #include "app/app.h"
 #include "bench.h"
 #include "board/game/game_scene_base.h"
@@ -15,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/template_source.h"
 #include "framework/global.h"
+#include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
 
 namespace {
@@ -35,18 +34,20 @@ int LargestLevel() {
 void BuildBoard(Node& root) {
   // As the start-up leaves the game: the managers, the boot screen, the profile and the tables.
   Global::SetUp();
-  Json boot = PackagedJson("Boot");
-  boot.EditObject()["InitManager"].Set("sLoadScene", "EmptyScene");
-  root.Adopt(BuildTemplate("Boot", boot));
   DB::Init();
   DataCfg::Init();
   LevelConfig::Load();
   Global::pNorLevel->nCurLv = LargestLevel();
-  Node& scene = Instantiate("_ScenePrefab/GameScene", root);
+  Json boot = PackagedJson("Boot");
+  boot.EditObject()["InitManager"].Set("sLoadScene", "EmptyScene");
+  root.Adopt(BuildTemplate("Boot", boot));
+  // In the main layer, which the boot's first change of screen leaves alone.
+  Instantiate("_ScenePrefab/GameScene", SceneMgr::tfMainRoot);
   // Once the cells have flown in: a tile is selected and the hint pulses on a pair.
-  TweenMgr::DelayCall(1.2, [board = Ref(*scene.Get<GameScene::GameSceneBase>()->pSlotCtrl)] {
-    board->ClickBtnSlot(board->Cell(board->board.TileIndexes().back()));
-    board->SetLinkHint();
+  TweenMgr::DelayCall(1.2, [] {
+    GameScene::SlotControlBase& board = *Global::pMain->pSlotCtrl;
+    board.ClickBtnSlot(board.Cell(board.board.TileIndexes().back()));
+    board.SetLinkHint();
   });
 }
 

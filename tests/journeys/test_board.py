@@ -4,7 +4,7 @@ the window being closed."""
 import unittest
 from collections import deque
 
-from game import Game
+from game import Journey
 
 BLOCK, EVENT = 2, 5
 
@@ -59,6 +59,23 @@ def link(game, board, pair):
     for index in pair:
         cell = board["cells"][index]
         game.do(f"tap {cell['x']} {cell['y']}")
+    game.wait(0.3)
+    return board_settles(game)
+
+
+def play_pairs(game, pairs):
+    """Links up to `pairs` pairs; the board as it is then."""
+    board = board_settles(game)
+    for _ in range(pairs):
+        pair = find_pair(board) if board["status"] == "Playing" else None
+        if not pair:
+            break
+        board = link(game, board, pair)
+    return board
+
+
+def tiles(board):
+    return [cell["kind"] for cell in board["cells"]]
 
 
 def board_settles(game):
@@ -69,3 +86,53 @@ def board_settles(game):
             return board
         game.wait(0.1)
     raise AssertionError(f"the board stays {board['status']}")
+
+
+class Board(Journey):
+    def enter_level(self, game):
+        game.tap("LevelBtn", then=0)
+        game.wait_until(lambda: game.screen() == "GameScene", "the board screen")
+        game.wait(2)
+        return board_settles(game)
+
+    def test_a_new_player_learns_on_the_first_level_and_wins_the_next_by_taps(self):
+        game = self.new_game().launch()
+        board = self.enter_level(game)
+        self.assertEqual(board["level"], 0)
+        self.assertEqual(game.overflows(), [])
+        # The first level shows only the pair its tutorial points at; the rest sits under the mask.
+        for _ in range(8):
+            if board["level"] != 0:
+                break
+            board = link(game, board, find_pair(board))
+            game.wait(1.5)
+            board = board_settles(game)
+        self.assertEqual(board["level"], 1, "the first level ends with its tutorial")
+        self.assertEqual(game.get("User.maxlv"), 1)
+
+        board = play_pairs(game, 100)
+        self.assertEqual(board["status"], "Win")
+        self.assertFalse(any(tiles(board)))
+        self.assertGreater(board["score"], 0)
+
+    def test_closing_the_window_in_mid_level_keeps_the_board_score_and_time(self):
+        game = self.new_game({"User.maxlv": 11}).launch()
+        self.enter_level(game)
+        before = play_pairs(game, 5)
+        self.assertEqual(before["status"], "Playing")
+        self.assertGreater(before["score"], 0)
+        game.wait(3)
+        before = game.board()
+
+        game.restart()
+        after = self.enter_level(game)
+        self.assertEqual(after["level"], 11)
+        self.assertEqual(tiles(after), tiles(before))
+        self.assertEqual(after["score"], before["score"])
+        self.assertEqual(after["time"], before["time"])
+        self.assertEqual(after["status"], "Playing")
+        self.assertEqual(play_pairs(game, 2)["status"], "Playing", "the resumed board plays on")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/wallet/prop_id.h"
+#include "framework/global.h"
 #include "framework/prelude.h"
 
 namespace GameScene {
@@ -49,7 +50,7 @@ struct BoardNeighbours {
   /// Drops the task progress counted during the level.
   Hook<> clearLevelTasks = [] {};
   /// The main menu.
-  Hook<> goHome = [] {};
+  Hook<> goHome = [] { Global::GoMainScene("GameScene"); };
   /// Raises a level's best stars on the star map.
   Hook<int, int> setStar = [](int, int) {};
   /// A hell-mode challenge level is being played.
