@@ -93,7 +93,7 @@ TestServer::TestServer(Options options)
 
 TestServer::~TestServer() {
   server_->stop();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::string TestServer::Url(const std::string& path) const {
