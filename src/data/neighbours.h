@@ -16,9 +16,6 @@ class User;
 struct Neighbours {
   template <class... Args>
   using Hook = std::function<void(Args...)>;
-  /// The managers that read the profile read it again, in this order: tasks, challenge, themes,
-  /// backgrounds, star map.
-  Hook<> reloadManagers = [] {};
   /// The avatar manager follows the profile; after "Update_UserData" and "Update_Account".
   Hook<> updateHead = [] {};
   /// The number of levels on the star map, whose table loads before the profile.

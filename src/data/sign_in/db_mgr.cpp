@@ -9,6 +9,11 @@
 #include "data/storage.h"
 #include "data/store/local_value.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/backgrounds/bg_mgr.h"
+#include "economy/tasks/task_mgr.h"
+#include "economy/themes/theme_mgr.h"
+#include "flow/challenge/challenge_mgr.h"
+#include "flow/star_map/star_map_mgr.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
@@ -198,9 +203,15 @@ void DBMgr::SignOut(bool clear) {
 }
 
 void DBMgr::UpdateDataAll() {
+  // Every manager that keeps something of the profile reads it again, in the order they rely on
+  // one another.
   if (AudioMgr::Exists()) AudioMgr::I().Init(DB::User->BMusic(), DB::User->BSound());
-  neighbours.reloadManagers();
+  if (Global::pTask) Global::pTask->Init();
+  if (Global::pChallenge) Global::pChallenge->Init();
+  if (Global::pThemeMgr) Global::pThemeMgr->Init();
+  if (Global::pBg) Global::pBg->Init();
   if (Global::pProp) Global::pProp->Init();
+  if (Global::pStarMapMgr) Global::pStarMapMgr->Init();
   Global::SetRemoveAdPeddleNum();
   UserGroupMgr::I().UpdateGroup(std::nullopt);
   DispatcherMgr::Emit("Update_UserData");

@@ -29,12 +29,6 @@ const cfbt_Background* Find(int id) {
 
 BgMgr::BgMgr() {
   GameScene::neighbours.selectedBackground = [this] { return SelectedId(); };
-  // A replaced profile brings its own themes and background; the other managers come first.
-  DataCenter::neighbours.reloadManagers = [before = DataCenter::neighbours.reloadManagers, this] {
-    before();
-    if (Global::pThemeMgr) Global::pThemeMgr->Init();
-    Init();
-  };
   LevelManagerBase::festivalPacks = [] {
     // A pack that the build lacks is left out, so that the level keeps its own tiles.
     std::vector<int> packs;

@@ -23,6 +23,11 @@ void TaskMgr::Init() {
   auto& types = DB::Task->Types;
   while (types.Count() <= static_cast<int>(TaskType::Lv)) types.Add(0, false);
   types.Save();
+  if (DataCfg::cfbt_Tasks.empty()) {
+    // Without its table there is nothing to choose from; the tasks wait for a start that has it.
+    Log::Warning("No task rows: the tasks are left as they are");
+    return;
+  }
   auto& infos = DB::Task->Infos;
   if (infos.Count() == 0) {
     for (TaskType kind : {TaskType::Block, TaskType::Lv}) {
