@@ -38,6 +38,7 @@ namespace {
 
 constexpr const char* kAnchorMove = "AnchorMove";
 constexpr const char* kOpenBlindfoldId = "Tweener_DelayCall_OpenBlindfold";
+constexpr int kWellMargin = 20;
 
 platform::Random& Chance() { return MMath::Source(); }
 
@@ -74,6 +75,11 @@ void SlotControlBase::_Init(Action<> callback) {
   for (const Ref<Node>& frame : showSelects) {
     frame->SetLocalPosition({0, 0});
     frame->SetSize(Vec2(nCell, nCell));
+  }
+  // The backing behind the cells grows with the grid, a little beyond its edge.
+  if (tfWell) {
+    tfWell->SetSize(
+        Vec2(board.Columns() * nCell + kWellMargin, board.Rows() * nCell + kWellMargin));
   }
   for (const linkboard::Cell& cell : board.Cells()) ltSlots.emplace_back(PopSlotItem(cell.kType));
   const float delay = AbsInitSlot();
@@ -501,5 +507,5 @@ linkboard::StepRules SlotControlBase::StepRules() const {
 }  // namespace GameScene
 
 REGISTER_COMPONENT(GameScene::SlotControlBase, Component, pJudgeCtrl, pSlotItem, tfSelect,
-                   tfAniLayer, tfCentent, tfAnimation, animatorShake, pAniCtrlHammer,
+                   tfAniLayer, tfCentent, tfAnimation, tfWell, animatorShake, pAniCtrlHammer,
                    pParticleMagicStick, pLinkFailCtrl);

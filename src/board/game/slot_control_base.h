@@ -96,6 +96,8 @@ class SlotControlBase : public Component {
   Ref<Node> tfAniLayer;
   Ref<Node> tfCentent;
   Ref<Node> tfAnimation;
+  /// The backing behind the cells, sized to the grid; optional.
+  Ref<Node> tfWell;
   Ref<Animator> animatorShake;
   Ref<AnimationControl> pAniCtrlHammer;
   Ref<ParticleSystemControl> pParticleMagicStick;
