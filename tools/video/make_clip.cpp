@@ -153,7 +153,7 @@ class Writer final {
   }
 
   void Picture(int index, const std::vector<Rgb>& image) {
-    Reset(video_, index);
+    Reset(index);
     frame_->format = AV_PIX_FMT_YUV420P;
     frame_->width = kWidth;
     frame_->height = kHeight;
@@ -177,7 +177,7 @@ class Writer final {
   bool Sound(int first) {
     const int count = audio_.codec->frame_size;
     if (first >= kSeconds * kSampleRate) return false;
-    Reset(audio_, first);
+    Reset(first);
     frame_->format = AV_SAMPLE_FMT_FLTP;
     frame_->nb_samples = count;
     frame_->sample_rate = kSampleRate;
@@ -217,10 +217,10 @@ class Writer final {
     return output;
   }
 
-  void Reset(const Output& output, int64_t pts) {
+  /// Empties the frame for the next picture or block of sound, which begins at `pts`.
+  void Reset(int64_t pts) {
     av_frame_unref(frame_);
     frame_->pts = pts;
-    (void)output;
   }
 
   void Send(Output& output, AVFrame* frame) {

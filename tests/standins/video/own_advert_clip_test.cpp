@@ -4,6 +4,7 @@
 #include "framework/loading/util_file.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "services/adverts/ad_manager.h"
 #include "services/adverts/advertising_mgr.h"
 #include "standins/adverts/advert_stand_in.h"
@@ -41,8 +42,10 @@ class OwnAdvertClip : public GameTest {
 }  // namespace
 
 TEST_F(OwnAdvertClip, ThePackagedClipPlaysToItsEndAndIsWatched) {
-  Util::File::WriteFile("Json/cfgAdvertising.json", R"({"active":true,"infos":[
-      {"id":1,"file":"AdvertisingCustom/Video/pebble_garden.mp4","weight":1,"appName":"Pebble Garden","install":""}]})");
+  // The packaged catalogue's row, switched on.
+  std::string catalogue = *Device::Get().resources().Read("Json/cfgAdvertising.json");
+  catalogue.replace(catalogue.find("false"), 5, "true");
+  Util::File::WriteFile("Json/cfgAdvertising.json", catalogue);
   Ask();
   ASSERT_THAT(Dialogs(), ElementsAre("AdvertisingDialog"));
   EXPECT_EQ(TextAt("TextGame"), "Pebble Garden");
