@@ -4,11 +4,13 @@
 #include "engine/motion/tween.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/wood_block/revive_wood_block_dialog.h"
+#include "standins/adverts/advert_stand_in.h"
 #include "support/game_test.h"
 
 namespace {
 
 using GameWoodBlock::ReviveWoodBlockDialog;
+using standins::AdvertStandIn;
 
 class WoodBlockDialogs : public GameTest {
  protected:
@@ -37,6 +39,7 @@ TEST_F(WoodBlockDialogs, TheCountdownRunsOutIntoOneRefusal) {
 
 TEST_F(WoodBlockDialogs, AnAdvertThatCannotShowStopsTheClockUntilTheTipIsClosed) {
   LaunchToMenu();
+  AdvertStandIn::I().rewardReady = false;
   Open();
   Wait(2);
   Tap("Ad");

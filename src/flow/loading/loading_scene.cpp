@@ -28,6 +28,7 @@
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "services/adverts/ad_manager.h"
 #include "services/adverts/advertising_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
@@ -101,6 +102,7 @@ void LoadingScene::OnStart() {
   AddProgressMaxE([] { RankingMgr::I().Init(); });
   AddProgressMaxE([] {
     DataCfg::Init();
+    AdManager::I().Initialize();
     FacebookSDK::Initialize();
   });
   AddProgressMaxE(LoadNotifications);

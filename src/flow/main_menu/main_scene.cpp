@@ -3,6 +3,7 @@
 #include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
+#include "data/models/small_models.h"
 #include "data/models/user.h"
 #include "data/storage.h"
 #include "economy/backgrounds/bg_mgr.h"
@@ -29,6 +30,7 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "minigames/park/park_game_entry_dialog.h"
 #include "services/adverts/ad_manager.h"
 
 void MainScene::OnCreate() {
@@ -62,7 +64,17 @@ void MainScene::Gate() {
   const bool pig = m >= cf_const::unLockPigLv;
   if (pig) pigBtn->Require<InitSetPigBank>().RefreshBankData();
   pigBtn->SetActive(pig);
+  GateParkGames(m);
   GateEconomy();
+}
+
+void MainScene::GateParkGames(int m) {
+  node()
+      .At("Node/RightCenter/Algorithm")
+      .SetActive(m >= cf_const::unlockMatchTile && DB::AmuPark->GetTickets("MatchTile") > 0);
+  node()
+      .At("Node/RightCenter/TorvexCube")
+      .SetActive(m >= cf_const::unlockMagicCube && DB::AmuPark->GetTickets("MagicCube") > 0);
 }
 
 void MainScene::GateEconomy() {
@@ -75,7 +87,7 @@ void MainScene::GateEconomy() {
   goldTip->SetActive(gold);
   const cfbt_Stores* noAds = StoresMgr::GetExeAd();
   node()
-      .At("Node/RightCenter/ExeAdBtn")
+      .At("Node/LeftCenter/ExeAdBtn")
       .SetActive(m >= cf_const::unLockExeAd && !Global::pStores->ExeAd() && noAds &&
                  !noAds->price.empty());
   Node& pass = node().At("Node/LeftCenter/BattleTokenBtn");
@@ -113,6 +125,24 @@ void MainScene::ClickLv(MButton& btn) {
   Global::GoGameLevel("MainScene");
 }
 
+void MainScene::ClickAmusementPark(MButton& btn) {
+  // The tab bar answers a tap on the locked park tab with its tip.
+  if (Storage::MaxLevel() < cf_const::unLockParkLv) return;
+  btn.SetInteractable(false);
+  SceneMgr::SetData("Icon");
+  SceneMgr::LoadScene("AmusementParkScene");
+}
+
+void MainScene::ClickAlgorithm(MButton&) {
+  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
+      .Show(AmusementParkType::MatchTile, DB::AmuPark->MatchTileFreeOne());
+}
+
+void MainScene::ClickMagicCube(MButton&) {
+  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
+      .Show(AmusementParkType::MagicCube, DB::AmuPark->MagicCubeFreeOne());
+}
+
 void MainScene::ClickStores(MButton&) {
   SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show("Icon");
 }
@@ -146,5 +176,6 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, ClickLv, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
-                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
+                   goldTip, btTimeTex, ClickLv, ClickAmusementPark, ClickAlgorithm, ClickMagicCube,
+                   ClickStores, ClickExeAd, ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet,
+                   ClickHelp, ClickThemeAndBg);

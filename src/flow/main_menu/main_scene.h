@@ -16,11 +16,16 @@ class MainScene final : public Component {
   void Refresh();
   void Gate();
   void PlayAni();
+  /// The ticket games' buttons, shown from their unlock levels while tickets remain.
+  void GateParkGames(int m);
 
   /// The store's, the daily rewards' and the battle pass's buttons.
   void GateEconomy();
   void RestartPassCountdown();
   void ClickLv(MButton& btn);
+  void ClickAmusementPark(MButton& btn);
+  void ClickAlgorithm(MButton& btn);
+  void ClickMagicCube(MButton& btn);
   void ClickStores(MButton& btn);
   void ClickExeAd(MButton& btn);
   void ClickFreeGold(MButton& btn);

@@ -2,29 +2,30 @@
 
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
-#include "services/sdk/advertising_proxy.h"
+#include "services/adverts/ad_manager.h"
+#include "services/adverts/placements.h"
 
 namespace ParkAdverts {
 namespace {
 
-// Until the advert layer has started, nothing can be shown, and a caller waiting for an answer
-// must not wait for ever.
-bool Running() { return static_cast<bool>(AdvertisingProxy::Instance); }
+// The park's callers name their placements as text; the advert policy takes the placement itself.
+template <class Place>
+Place PlaceOf(const std::string& placement, Place fallback) {
+  return ParseEnum<Place>(placement).value_or(fallback);
+}
 
 }  // namespace
 
 void Rewarded(const std::string& placement, Action<std::string> callback) {
-  if (!Running()) return callback("fail");
-  AdvertisingProxy::ShowRewardAds(std::move(callback), placement);
+  Global::ShowRewardedVideo(std::move(callback), PlaceOf(placement, REWARD_PLACE::AdMiniGame));
 }
 
 void Interstitial(const std::string& placement, Action<std::string> callback) {
-  if (!Running()) return callback("fail");
-  AdvertisingProxy::ShowInterstitialAds(std::move(callback), placement);
+  Global::ShowInterstitial(std::move(callback), PlaceOf(placement, INTER_PLACE::AdInterstitial));
 }
 
-void BannerShow() { AdvertisingProxy::ShowBanner(); }
-void BannerHide() { AdvertisingProxy::HideBanner(); }
+void BannerShow() { AdManager::I().BannerShow(); }
+void BannerHide() { AdManager::I().BannerHide(); }
 
 void DoubleByAdvert(Component& owner, MButton& adButton, MButton* claimButton, Action<> granted) {
   adButton.SetInteractable(false);

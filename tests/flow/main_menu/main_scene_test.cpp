@@ -1,7 +1,10 @@
 #include "data/config/const_tables.h"
+#include "data/db.h"
+#include "data/models/small_models.h"
 #include "data/storage.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/analytics/sdk_analytics.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;
@@ -25,4 +28,61 @@ TEST_F(MainMenu, OffersAFullEnoughPigBankOnceADayOnTheWayBackFromABoard) {
   EXPECT_THAT(Dialogs(), IsEmpty()) << "once a day";
   EXPECT_EQ(TextAt("PigBtn/Bar/Value"),
             std::to_string(cf_const::minPigReward) + "/" + std::to_string(cf_const::maxPigReward));
+}
+
+namespace {
+
+/// Whether a finger can reach a menu button whose path ends so.
+bool Reachable(Driver& driver, const std::string& ending) {
+  const platform::Json look = driver.Execute("look");
+  for (const platform::Json& button : look["buttons"].AsArray())
+    if (button["path"].AsString().ends_with(ending)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(MainMenu, ShowsTheTicketGamesFromTheirLevelsWhileTicketsRemain) {
+  LaunchToMenu();
+  struct Case {
+    int passed;
+    int cubeTickets;
+    bool cube, sums;
+  };
+  const int both = std::max(cf_const::unlockMagicCube, cf_const::unlockMatchTile);
+  for (const Case& c : {Case{cf_const::unlockMagicCube - 1, 3, false, false},
+                        Case{both, 3, true, true}, Case{both, 0, false, true}}) {
+    Storage::SetMaxLevel(c.passed);
+    DB::AmuPark->SetTickets("MagicCube", c.cubeTickets);
+    SceneMgr::LoadScene("MainScene");
+    Wait(1.5);
+    EXPECT_EQ(Reachable(driver, "RightCenter/TorvexCube"), c.cube) << c.passed;
+    EXPECT_EQ(Reachable(driver, "RightCenter/Algorithm"), c.sums) << c.passed;
+  }
+  Tap("RightCenter/Algorithm");
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("ParkGameEntryDialog"));
+}
+
+TEST_F(MainMenu, TheParkTabAnswersWithItsTipUntilTheParkOpens) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(cf_const::unLockParkLv - 1);
+  SceneMgr::LoadScene("MainScene");
+  Wait(1.5);
+  Tap("BottomBg/Park");
+  Wait(1);
+  EXPECT_THAT(Dialogs(), ElementsAre("TipDialog")) << "one tip, and no other screen";
+  EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
+  Tap("Yes");
+  Wait(0.5);
+
+  Storage::SetMaxLevel(cf_const::unLockParkLv);
+  SceneMgr::LoadScene("MainScene");
+  Wait(1.5);
+  Tap("BottomBg/Park");
+  Wait(1.5);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+  const platform::Json* openType = SDKAnalytics::I().Parameters().Find("OpenType");
+  ASSERT_TRUE(openType);
+  EXPECT_EQ(*openType, platform::Json("Icon"));
 }
