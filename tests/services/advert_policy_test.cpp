@@ -39,6 +39,8 @@ class AdvertPolicy : public GameTest {
     Boot();
     DB::Init();
     AdManager::I().Initialize();
+    // The policy is tested without the packaged own advert; a test that wants one writes it.
+    Util::File::WriteFile("Json/cfgAdvertising.json", R"({"active":false,"infos":[]})");
     AdvertisingMgr::I().Init();
     DispatcherMgr::OnG("SetBannerStatus", [this](bool hidden) { banner.push_back(hidden); });
   }

@@ -111,14 +111,16 @@ Tween DelayCall(double delay, Action<> callback) {
   return Tween::Delay(delay, std::move(callback));
 }
 
+// Counts and countdowns run at an even pace: a clock that slows towards its end would mislead.
 Tween NumberTo(double delay, int nStart, int nEnd, Action<int> callback) {
   const AnyRef owner = callback.Owner();
   return Tween::Value(nStart, nEnd, delay, TweenCounterExtensions::EachWhole(std::move(callback)))
+      .SetEase(Ease::Linear)
       .SetOwner(owner);
 }
 
 Tween NumberTo(double delay, double fStart, double fEnd, Action<double> callback) {
-  return Tween::Value(fStart, fEnd, delay, std::move(callback));
+  return Tween::Value(fStart, fEnd, delay, std::move(callback)).SetEase(Ease::Linear);
 }
 
 }  // namespace TweenMgr

@@ -80,6 +80,12 @@ TEST_F(TweenPresets, CountingReportsEachNumberOnce) {
   Wait(2.1);
   EXPECT_THAT(counted, ElementsAre(0, 1, 2, 3));
 
+  // A countdown keeps an even pace: half its time has half its way.
+  double shown = -1;
+  TweenMgr::NumberTo(12, 12.0, 0.0, [&](double value) { shown = value; });
+  Wait(6);
+  EXPECT_NEAR(shown, 6, 0.2);
+
   Node& label = Build(R"({"Text": {}})");
   TweenCounterExtensions::DOCounter(Ref(label.Get<Text>()), 0, 40, 1,
                                     [](int n) { return std::to_string(n) + " gold"; });

@@ -42,10 +42,7 @@ class OwnAdvertClip : public GameTest {
 }  // namespace
 
 TEST_F(OwnAdvertClip, ThePackagedClipPlaysToItsEndAndIsWatched) {
-  // The packaged catalogue's row, switched on.
-  std::string catalogue = *Device::Get().resources().Read("Json/cfgAdvertising.json");
-  catalogue.replace(catalogue.find("false"), 5, "true");
-  Util::File::WriteFile("Json/cfgAdvertising.json", catalogue);
+  // The packaged catalogue, as it ships.
   Ask();
   ASSERT_THAT(Dialogs(), ElementsAre("AdvertisingDialog"));
   EXPECT_EQ(TextAt("TextGame"), "Pebble Garden");
