@@ -29,7 +29,8 @@ TEST_F(DailyDialogs, SignInClaimsTodaysCellByTapOverEightDaysAndStartsAgainAfter
     const int gold = Global::pProp->money();
     Tap(day == 8 ? "Day1" : "Day" + std::to_string(cell));
     Wait(3);
-    // The reward dialog offers to double the day's reward for a video; the plain claim is beside it.
+    // The reward dialog offers to double the day's reward for a video; the plain claim is beside
+    // it.
     Tap("SmallReceive");
     Wait(0.5);
     EXPECT_TRUE(claimed) << day;
