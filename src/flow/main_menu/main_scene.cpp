@@ -113,6 +113,11 @@ void MainScene::ClickLv(MButton& btn) {
   Global::GoGameLevel("MainScene");
 }
 
+void MainScene::ClickStarMap(MButton& btn) {
+  btn.SetInteractable(false);
+  SceneMgr::LoadScene("StarMapScene");
+}
+
 void MainScene::ClickStores(MButton&) {
   SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show("Icon");
 }
@@ -146,5 +151,6 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, ClickLv, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
-                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
+                   goldTip, btTimeTex, ClickLv, ClickStarMap, ClickStores, ClickExeAd,
+                   ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet, ClickHelp,
+                   ClickThemeAndBg);

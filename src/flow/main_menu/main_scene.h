@@ -21,6 +21,7 @@ class MainScene final : public Component {
   void GateEconomy();
   void RestartPassCountdown();
   void ClickLv(MButton& btn);
+  void ClickStarMap(MButton& btn);
   void ClickStores(MButton& btn);
   void ClickExeAd(MButton& btn);
   void ClickFreeGold(MButton& btn);
