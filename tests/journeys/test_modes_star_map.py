@@ -25,7 +25,7 @@ class StarMap(Journey):
         game = self.new_game({"User.maxlv": 12, "StarMap.lvStar.5": 1}).launch()
         game.tap("Chapter")
         self.assertEqual(game.screen(), "StarMapScene")
-        self.assertEqual(game.text("Top/Level/Value"), "13")
+        self.assertEqual(game.text("Top/Level/Value"), "Level 13")
         self.assertEqual(game.text("Map_1/StarNum/Text"), "28/30")
         self.assertEqual(game.text("Map_2/LevelNum/Text"), "Lv.11~25")
         self.assertIsNone(game.text("Map_3/StarNum/Text"), "a chapter not reached shows no stars")

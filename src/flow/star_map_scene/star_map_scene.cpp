@@ -38,7 +38,7 @@ Vec2 ArrowAt(Node& button) { return button.anchoredPosition + button.At("Pos").a
 }  // namespace
 
 void StarMapScene::OnCreate() {
-  textLv->text = std::to_string(Storage::MaxLevel() + 1);
+  LanguageExtend::SetLKey(textLv, "MenuLevel", {Storage::MaxLevel() + 1});
   textStar->text = std::to_string(Global::pStarMapMgr->GetStarNum());
   tfRoot = node().At("Scroll/Content/StarMap1");
   tfArrow = tfRoot->At("CurPos");
