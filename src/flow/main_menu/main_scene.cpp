@@ -143,6 +143,11 @@ void MainScene::ClickMagicCube(MButton&) {
       .Show(AmusementParkType::MagicCube, DB::AmuPark->MagicCubeFreeOne());
 }
 
+void MainScene::ClickStarMap(MButton& btn) {
+  btn.SetInteractable(false);
+  SceneMgr::LoadScene("StarMapScene");
+}
+
 void MainScene::ClickStores(MButton&) {
   SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show("Icon");
 }
@@ -176,6 +181,6 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, ClickLv, ClickAmusementPark, ClickAlgorithm, ClickMagicCube,
-                   ClickStores, ClickExeAd, ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet,
-                   ClickHelp, ClickThemeAndBg);
+                   goldTip, btTimeTex, ClickLv, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
+                   ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
+                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);

@@ -23,6 +23,7 @@ class MainScene final : public Component {
   void GateEconomy();
   void RestartPassCountdown();
   void ClickLv(MButton& btn);
+  void ClickStarMap(MButton& btn);
   void ClickAmusementPark(MButton& btn);
   void ClickAlgorithm(MButton& btn);
   void ClickMagicCube(MButton& btn);

@@ -133,9 +133,8 @@ void WinDialogBase::_GoStarMap() {
   const bool taught = StorageMgr::GetBool("StarMapTeacher", false);
   pDialog->Close([taught] {
     AudioMgr::I().ResumeMusic();
-    // The star map's own screen comes with its feature; until then the menu shows the way on.
     SceneMgr::SetData(taught ? "Switch" : "StarMapTeacher");
-    SceneMgr::LoadScene("MainScene", "GameScene");
+    SceneMgr::LoadScene(taught ? "StarMapScene" : "MainScene", "GameScene");
   });
 }
 
