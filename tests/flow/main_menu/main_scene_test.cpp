@@ -2,7 +2,9 @@
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/storage.h"
+#include "economy/gifts/gift_data_mgr.h"
 #include "flow/pig_bank/pig_bank_data.h"
+#include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 #include "support/game_test.h"
@@ -85,4 +87,13 @@ TEST_F(MainMenu, TheParkTabAnswersWithItsTipUntilTheParkOpens) {
   const platform::Json* openType = SDKAnalytics::I().Parameters().Find("OpenType");
   ASSERT_TRUE(openType);
   EXPECT_EQ(*openType, platform::Json("Icon"));
+}
+
+TEST_F(MainMenu, TheWayHomeAllowsGiftOffersAgain) {
+  LaunchToMenu();
+  GiftDataMgr::ins().ResetShowPopStatus(false);
+  Global::GoMainScene("GameScene");
+  Wait(1);
+  EXPECT_TRUE(GiftDataMgr::ins().isShowPopGift);
+  EXPECT_EQ(SceneMgr::sEnterIn, "GameScene");
 }
