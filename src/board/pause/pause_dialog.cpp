@@ -5,7 +5,6 @@
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/storage.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
@@ -27,7 +26,7 @@ void PauseDialog::OnStart() {
 }
 
 void PauseDialog::OnUpdate(float) {
-  if (isCanEsc && Input::Get().BackPressed()) closeBtn->ClickSelf();
+  if (isCanEsc) BackTapsClose(closeBtn);
 }
 
 void PauseDialog::ClickBtnContinue(MButton& button) {

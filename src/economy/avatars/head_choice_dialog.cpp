@@ -6,7 +6,6 @@
 #include "economy/avatars/head_choice_scroll.h"
 #include "economy/avatars/head_mrg.h"
 #include "economy/avatars/head_show.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
@@ -45,9 +44,7 @@ void HeadChoiceDialog::OnStart() {
   Open();
 }
 
-void HeadChoiceDialog::OnUpdate(float) {
-  if (!IsClosing() && closeBtn->interactable() && Input::Get().BackPressed()) closeBtn->ClickSelf();
-}
+void HeadChoiceDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void HeadChoiceDialog::OnHeadItemChoice(HeadItem& item) {
   isChange = true;

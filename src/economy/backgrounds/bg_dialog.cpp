@@ -6,7 +6,6 @@
 #include "economy/backgrounds/bg_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/async/async_load_mgr.h"
 #include "framework/buttons/m_button.h"
@@ -17,15 +16,6 @@
 #include "services/analytics/sdk_analytics.h"
 
 namespace ThemeAndBg {
-namespace {
-
-/// The back key acts as the close button, while that takes taps.
-void BackCloses(const DialogBase& dialog, const Ref<MButton>& closeBtn) {
-  if (!dialog.IsClosing() && closeBtn->interactable() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
-}
-
-}  // namespace
 
 void BgDialog::Show(int bgId, const Sprite& sprite, int bgPrice, bool advert) {
   id = bgId;
@@ -47,7 +37,7 @@ void BgDialog::Show(int bgId, const Sprite& sprite, int bgPrice, bool advert) {
   Open();
 }
 
-void BgDialog::OnUpdate(float) { BackCloses(*this, closeBtn); }
+void BgDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void BgDialog::Finish(int result) {
   Close([call = cback, result] { call(result); });
@@ -113,7 +103,7 @@ void BgTipDialog::Show(int id, Action<> callback) {
   Open();
 }
 
-void BgTipDialog::OnUpdate(float) { BackCloses(*this, closeBtn); }
+void BgTipDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void BgTipDialog::ClickTrue(MButton&) {
   LoadPicture(bgid, Owned([this](const Sprite&) {

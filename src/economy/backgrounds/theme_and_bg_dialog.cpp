@@ -2,7 +2,6 @@
 
 #include "data/storage.h"
 #include "economy/backgrounds/bg_mgr.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/async/async_load_mgr.h"
 #include "framework/buttons/m_button.h"
@@ -20,8 +19,7 @@ void ThemeAndBgDialog::Show(bool canJump, Action<> callback) {
 }
 
 void ThemeAndBgDialog::OnUpdate(float) {
-  if (isCanEsc && !IsClosing() && closeBtn->interactable() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
+  if (isCanEsc) BackTapsClose(closeBtn);
 }
 
 void ThemeAndBgDialog::ClickCloseBtn(MButton& btn) {

@@ -7,7 +7,6 @@
 #include "data/models/small_models.h"
 #include "data/wallet/prop_id.h"
 #include "economy/reward/reward_rows.h"
-#include "economy/store/back_key.h"
 #include "economy/store/stores_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -142,7 +141,7 @@ void BattleTokenDialog::OnCreate() {
 
 void BattleTokenDialog::OnUpdate(float) {
   if (tipDescObj->active() && Input::Get().PointerWentDown()) tipDescObj->SetActive(false);
-  BackTapsClose(*this, closeBtn, 1);
+  BackTapsClose(closeBtn, 1);
 }
 
 void BattleTokenDialog::Show() {
@@ -208,7 +207,7 @@ void UpgradeBattleTokenDialog::OnCreate() {
   DispatcherMgr::On("BuyFailCallBack", Owned(&UpgradeBattleTokenDialog::BuyFail));
 }
 
-void UpgradeBattleTokenDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void UpgradeBattleTokenDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void UpgradeBattleTokenDialog::Show() {
   Open();

@@ -6,7 +6,6 @@
 #include "data/config/const_tables.h"
 #include "economy/free_gold/free_gold_mgr.h"
 #include "economy/reward/reward_type.h"
-#include "economy/store/back_key.h"
 #include "economy/turntable/turntable_dialog.h"
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/image.h"
@@ -40,7 +39,7 @@ std::string RewardOf(int index) {
 
 }  // namespace
 
-void FreeGoldDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void FreeGoldDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void FreeGoldDialog::Show(Action<> callback) {
   cback = std::move(callback);

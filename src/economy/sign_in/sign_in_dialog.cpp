@@ -5,7 +5,6 @@
 #include "economy/reward/reward_rows.h"
 #include "economy/reward/reward_type.h"
 #include "economy/sign_in/sign_in_mgr.h"
-#include "economy/store/back_key.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/input/input.h"
@@ -40,7 +39,7 @@ void SignInItem::ClickReceive(MButton&) {
   if (state == kToday) receiveCallback();
 }
 
-void SignInDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void SignInDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void SignInDialog::Show() {
   std::vector<cfbt_SignIn>& rows = Global::pSignIn->Get(day);

@@ -11,7 +11,6 @@
 #include "economy/free_gold/free_gold_dialog.h"
 #include "economy/gifts/gift_data_mgr.h"
 #include "economy/reward/reward_rows.h"
-#include "economy/store/back_key.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/stores_mgr.h"
@@ -87,7 +86,7 @@ void BuyPropDialog::OnCreate() {
   DispatcherMgr::On("BuySuccessCallBack", Owned(&BuyPropDialog::BuySuccess));
 }
 
-void BuyPropDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void BuyPropDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void BuyPropDialog::Show(PropID kpropid, const std::string& s_place) {
   Pause(true);
@@ -179,7 +178,7 @@ void BuyDirectPurchasingDialog::OnCreate() {
   DispatcherMgr::On("BuySuccessCallBack", Owned(&BuyDirectPurchasingDialog::BuySuccess));
 }
 
-void BuyDirectPurchasingDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void BuyDirectPurchasingDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void BuyDirectPurchasingDialog::Show(PropID kpropid) {
   Pause(true);

@@ -5,7 +5,6 @@
 #include "data/config/cfbt_records.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/reward/reward_rows.h"
-#include "economy/store/back_key.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_rows.h"
 #include "economy/store/stores_mgr.h"
@@ -146,7 +145,7 @@ void StoreDialog::OnCreate() {
   DispatcherMgr::On("WaitPayFinish", Owned([] { DispatcherMgr::Emit("PauseGame", true); }));
 }
 
-void StoreDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn, 1); }
+void StoreDialog::OnUpdate(float) { BackTapsClose(closeBtn, 1); }
 
 void StoreDialog::Show(const std::string& stype) {
   AdManager::I().BannerHide();

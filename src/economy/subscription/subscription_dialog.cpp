@@ -2,7 +2,6 @@
 
 #include "data/config/cfbt_records.h"
 #include "data/wallet/prop_id.h"
-#include "economy/store/back_key.h"
 #include "economy/store/stores_mgr.h"
 #include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/text.h"
@@ -31,7 +30,7 @@ void SubscriptionDialog::OnCreate() {
   btnResumePurchase->SetActive(false);
 }
 
-void SubscriptionDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn, 2); }
+void SubscriptionDialog::OnUpdate(float) { BackTapsClose(closeBtn, 2); }
 
 void SubscriptionDialog::Show(const std::string& sOpenType) {
   Refresh();

@@ -5,7 +5,6 @@
 #include "data/wallet/prop_id.h"
 #include "economy/reward/reward_rows.h"
 #include "economy/reward/reward_type.h"
-#include "economy/store/back_key.h"
 #include "economy/turntable/turntable.h"
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/image.h"
@@ -31,7 +30,7 @@ void TurntableItem::Init(const cfbt_Turntable& cfg) {
   }
 }
 
-void TurntableDialog::OnUpdate(float) { BackTapsClose(*this, closeBtn); }
+void TurntableDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void TurntableDialog::Show(Action<> callback) {
   cback = std::move(callback);

@@ -1,7 +1,9 @@
 #include "framework/dialogs/dialog_base.h"
 
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/scene/register.h"
+#include "framework/buttons/m_button.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
 
@@ -62,6 +64,12 @@ void DialogBase::Close(Action<> callback) {
 void DialogBase::OnDestroy() {
   for (const Tween& tween : {twMaskShow, twMaskHide, twOpen, twClose}) tween.Kill();
   SceneMgr::RemoveDialog(node());
+}
+
+void DialogBase::BackTapsClose(const Ref<MButton>& closeBtn, size_t maxOpen) const {
+  if (SceneMgr::showingDialogs.size() <= maxOpen && closeBtn && closeBtn->interactable() &&
+      !bClosing && Input::Get().BackPressed())
+    closeBtn->ClickSelf();
 }
 
 REGISTER_COMPONENT(DialogBase, Component, tfRoot, fMaskAlpha);

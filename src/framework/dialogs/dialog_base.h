@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+
 #include "framework/prelude.h"
 
 /// A dialog: a dark mask, and content that drops in from above and leaves the same way.
@@ -22,6 +25,10 @@ class DialogBase : public Component {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  /// The back key taps `closeBtn` while that takes taps, the dialog is not closing and no more than
+  /// `maxOpen` dialogs are open. A dialog with a close button calls it from its update hook.
+  void BackTapsClose(const Ref<MButton>& closeBtn,
+                     size_t maxOpen = std::numeric_limits<size_t>::max()) const;
   void CreateMaskLayer();
   void SetMaskLayer(Image& image);
 

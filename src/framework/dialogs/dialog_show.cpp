@@ -1,6 +1,5 @@
 #include "framework/dialogs/dialog_show.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/buttons/m_button.h"
 
@@ -8,9 +7,7 @@ void DialogShow::OnStart() {
   if (bStartOpen && !IsClosing()) Open();
 }
 
-void DialogShow::OnUpdate(float) {
-  if (closeBtn && !IsClosing() && Input::Get().BackPressed()) closeBtn->ClickSelf();
-}
+void DialogShow::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void DialogShow::ClickCloseWith(MButton& btn, bool ani) {
   btn.SetInteractable(false);
