@@ -8,6 +8,7 @@
 #include "framework/tweens/tween_mgr.h"
 #include "framework/util/m_math.h"
 #include "minigames/common/park_game_scene.h"
+#include "minigames/common/render_settings.h"
 #include "minigames/common/update_score_control.h"
 
 namespace GameMagicCube {
@@ -106,6 +107,7 @@ void CubeControl::RefreshFaces() {
 }
 
 void CubeControl::OnUpdate(float deltaTime) {
+  pField->lambertCut = RenderSettings::LambertCut();
   if (poseElapsed >= 0) {
     poseElapsed = std::min(poseElapsed + deltaTime, kPoseTime);
     pField->rotation = engine::three_d::Blend(poseFrom, poseTo, poseElapsed / kPoseTime);
