@@ -160,11 +160,14 @@ void CubeControl::Eliminate(int cube, Action<> done) {
   Sound("sucConnection");
   grid->Remove(cube);
   const auto scale = [this, cube](float value) { pField->cubes[cube].scale = value; };
+  // The cube swells by a tenth of a world unit, whatever its size, before it shrinks away.
+  const double swell = 1 + 0.1 / cfg.size;
   Tween::Sequence(*this)
       .Append(
-          Tween::Value(1, 1.1, 0.05, Owned([scale](double v) { scale(static_cast<float>(v)); })))
+          Tween::Value(1, swell, 0.05, Owned([scale](double v) { scale(static_cast<float>(v)); })))
       .AppendInterval(0.1)
-      .Append(Tween::Value(1.1, 0, 0.3, Owned([scale](double v) { scale(static_cast<float>(v)); })))
+      .Append(
+          Tween::Value(swell, 0, 0.3, Owned([scale](double v) { scale(static_cast<float>(v)); })))
       .AppendCallback(Owned([this, cube, done] {
         pField->cubes[cube].visible = false;
         RefreshFaces();

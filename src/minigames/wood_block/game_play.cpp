@@ -159,7 +159,7 @@ void GamePlay::OnDrag(const Pointer& pointer) {
   Highlight(*at);
 }
 
-void GamePlay::OnPointerUp(const Pointer&) {
+void GamePlay::OnPointerUp(const Pointer& pointer) {
   if (currentShape < 0) return;
   const int container = std::exchange(currentShape, -1);
   if (highlightingBlocks.empty()) {
@@ -176,8 +176,7 @@ void GamePlay::OnPointerUp(const Pointer&) {
   Sound("block");
   const int n = static_cast<int>(cells.size());
   if (placement.Lines() == 0) return FinishPlacement(true, n);
-  pUI->AddScore(placement.points, true,
-                blockGrid[board->Index(cells.front())].node->worldPosition());
+  pUI->AddScore(placement.points, true, pointer.position);
   // Every full line clears cell by cell, all lines at once; the board only waits for them.
   auto lines = std::make_shared<int>(placement.Lines());
   const auto clearLine = [&](std::vector<BlockCell> line) {
@@ -199,7 +198,11 @@ void GamePlay::OnPointerUp(const Pointer&) {
     for (int r = 0; r < TotalRows; ++r) line.push_back({r, c});
     clearLine(line);
   }
-  Sound("sucConnection");
+  // With the lines, which begin a frame from now.
+  Tween::Sequence(*this)
+      .AppendInterval(1.0 / 60)
+      .AppendCallback(Owned([] { Sound("sucConnection"); }))
+      .Play();
 }
 
 void GamePlay::FinishPlacement(bool scoring, int cells) {
