@@ -5,7 +5,6 @@
 #include "data/db.h"
 #include "data/models/achievements.h"
 #include "engine/draw/image.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "framework/audio/audio_mgr.h"
@@ -13,6 +12,7 @@
 #include "framework/global.h"
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/back_key.h"
 #include "minigames/common/quit_game_dialog.h"
 #include "minigames/park/amusement_park_mgr.h"
 #include "minigames/wood_block/block_shape_spawner.h"
@@ -52,10 +52,7 @@ void GamePlay::OnStart() {
   pSpawner->FillShapeContainer(true, -1);
 }
 
-void GamePlay::OnUpdate(float) {
-  if (!SceneMgr::IsSwitching() && closeBtn->interactable() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
-}
+void GamePlay::OnUpdate(float) { minigames::BackTapsClose(closeBtn); }
 
 void GamePlay::GenerateBoard() {
   board = std::make_unique<Board>(TotalRows, TotalColumns);
