@@ -30,7 +30,7 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
-#include "minigames/park/park_game_entry_dialog.h"
+#include "minigames/park/amusement_park_mgr.h"
 #include "services/adverts/ad_manager.h"
 
 void MainScene::OnCreate() {
@@ -129,18 +129,15 @@ void MainScene::ClickAmusementPark(MButton& btn) {
   // The tab bar answers a tap on the locked park tab with its tip.
   if (Storage::MaxLevel() < cf_const::unLockParkLv) return;
   btn.SetInteractable(false);
-  SceneMgr::SetData("Icon");
-  SceneMgr::LoadScene("AmusementParkScene");
+  Global::pParkMgr->EnterPark("Icon");
 }
 
 void MainScene::ClickAlgorithm(MButton&) {
-  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
-      .Show(AmusementParkType::MatchTile, DB::AmuPark->MatchTileFreeOne());
+  Global::pParkMgr->OpenEntryDialog(AmusementParkType::MatchTile);
 }
 
 void MainScene::ClickMagicCube(MButton&) {
-  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
-      .Show(AmusementParkType::MagicCube, DB::AmuPark->MagicCubeFreeOne());
+  Global::pParkMgr->OpenEntryDialog(AmusementParkType::MagicCube);
 }
 
 void MainScene::ClickStarMap(MButton& btn) {
