@@ -25,8 +25,6 @@ struct TriggerEvent {
 /// results one after another on the decorations below `tfRoot`.
 class TriggerControl final : public Component {
  public:
-  void Init() {}
-
   /// Where the results find their targets.
   Ref<Node> tfRoot;
 
