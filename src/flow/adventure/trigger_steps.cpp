@@ -53,10 +53,12 @@ T* Target(const ResultContext& context, const Json& param) {
 }
 
 // Holding the latch keeps the board's step waiting until the result has played; the next result
-// starts before it lets go, so that a chain of held results holds it throughout.
+// starts before it lets go, so that a chain of held results holds it throughout. A chain whose
+// screen has gone lets go of nothing: the latch of that name may be another board's by then.
 Action<> Latched(const std::string& sign, Action<> next) {
   CounterMgr::Add(sign);
   return [sign, next] {
+    if (!next) return;
     next();
     CounterMgr::Del(sign);
   };

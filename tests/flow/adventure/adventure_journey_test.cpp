@@ -43,7 +43,8 @@ class AdventureJourney : public GameTest {
   /// The shown texts that do not fit.
   std::vector<std::string> Overflows() {
     std::vector<std::string> paths;
-    for (const platform::Json& text : driver.Execute("look")["texts"].AsArray())
+    const platform::Json look = driver.Execute("look");
+    for (const platform::Json& text : look["texts"].AsArray())
       if (text["overflow"].AsBool()) paths.push_back(text["path"].AsString());
     return paths;
   }
