@@ -176,6 +176,7 @@ TEST_F(AdventureJourney, TimeRunsOutIntoTheFailureDialogWhichPlaysTheLevelAgain)
   EXPECT_EQ(Status(), "Playing");
   EXPECT_EQ(static_cast<int>(Slots().board.TileIndexes().size()), tiles);
   EXPECT_EQ(Decor("Butterfly").localPosition(), perch) << "the decorations start over";
+  EXPECT_FALSE(Decor("Arrow").active()) << "and the level's start sets them up again";
   EXPECT_EQ(driver.Execute("board")["time"].AsInt(), 120);
 
   TapCell(kChick);
@@ -187,7 +188,7 @@ TEST_F(AdventureJourney, TimeRunsOutIntoTheFailureDialogWhichPlaysTheLevelAgain)
   EXPECT_EQ(DB::User->AdventureMaxLv(), 0);
 }
 
-TEST_F(AdventureJourney, AnEmptiedBoardWinsTheAdventureAndLeavesTheRoadAlone) {
+TEST_F(AdventureJourney, AnEmptiedBoardWinsTheAdventureLeavingTheRoadAlone) {
   Enter();
   const int road = Storage::MaxLevel();
   while (Status() == "Playing") ASSERT_TRUE(LinkAPair()) << "a dead board";
@@ -196,7 +197,7 @@ TEST_F(AdventureJourney, AnEmptiedBoardWinsTheAdventureAndLeavesTheRoadAlone) {
   EXPECT_EQ(Storage::MaxLevel(), road);
   Shot("victory_emptied");
   EXPECT_EQ(DB::User->AdventureMaxLv(), 1);
-  Tap("Home");
+  Back();  // the victory dialog's back key goes home
   Wait(2);
   EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
 }
