@@ -81,5 +81,17 @@ class ChallengeMap(Journey):
         self.assertEqual(game.screen(), "HellChallengeScene")
 
 
+    def test_a_period_that_ends_under_the_menu_starts_the_next_one(self):
+        game = self.new_game(UNLOCKED, now="2027-01-05T23:59:30").launch()
+        relaunch(game, {"Challenge.maxlv": 3})
+        self.assertTrue(game.text("ChallengeBtn/Caption/Value").startswith("00:00:"))
+        game.wait(30)
+        self.assertTrue(game.text("ChallengeBtn/Caption/Value").startswith("71:59:"), "three days more")
+        self.assertEqual(game.get("Challenge.maxlv"), 0)
+        game.tap("ChallengeBtn")
+        self.assertTrue(game.can_tap("Lv1"))
+        self.assertFalse(game.can_tap("Lv2"), "the new period starts from its first level")
+
+
 if __name__ == "__main__":
     unittest.main()

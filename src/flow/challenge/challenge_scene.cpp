@@ -39,10 +39,12 @@ void OpenMap(const std::string& tag) {
 }
 
 void ChallengeScene::OnCreate() {
-  seq = Tween::Sequence(*arrow)
-            .Append(Tween::LocalMoveY(*arrow, 20, 0.4).SetRelative())
+  // The picture bobs inside the arrow, so that the bob never fights the arrow's jump.
+  Node& bob = arrow->childCount() > 0 ? arrow->Child(0) : *arrow;
+  seq = Tween::Sequence(bob)
+            .Append(Tween::LocalMoveY(bob, 20, 0.4).SetRelative())
             .AppendInterval(0.1)
-            .Append(Tween::LocalMoveY(*arrow, -20, 0.4).SetRelative())
+            .Append(Tween::LocalMoveY(bob, -20, 0.4).SetRelative())
             .SetLoops(Tween::kForever);
   closeBtn->onClick.Add(Owned(&ChallengeScene::_close));
   if (hellBtn) hellBtn->onClick.Add(Owned([this](MButton& btn) { _hell(&btn); }));

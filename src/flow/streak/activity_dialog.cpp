@@ -117,8 +117,7 @@ void ActivityDialog::RefreshBtn() {
   LanguageExtend::SetLKey(ttDescribe, btnPlay->node().active() ? "Language286" : "Language283");
 }
 
-void ActivityDialog::SetBtnPlay(const std::string& msg, Action<> callback) {
-  if (!msg.empty()) LanguageExtend::SetLKey(ttBtnPlay, msg);
+void ActivityDialog::SetBtnPlay(const std::string& /*msg*/, Action<> callback) {
   funPlayCallback = std::move(callback);
 }
 

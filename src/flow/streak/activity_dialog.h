@@ -43,7 +43,7 @@ class ActivityDialog final : public Component {
   static bool CheckActivityReward(Action<> next);
   void Init();
   void RefreshBtn();
-  /// The play button's action; `msg` names its label's key.
+  /// The play button's action; the button keeps its label whatever `msg` says.
   void SetBtnPlay(const std::string& msg, Action<> callback);
 
   Action<> funPlayCallback;
