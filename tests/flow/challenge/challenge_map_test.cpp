@@ -6,6 +6,7 @@
 #include "data/config/data_cfg.h"
 #include "data/db.h"
 #include "data/models/achievements.h"
+#include "data/models/challenge.h"
 #include "data/storage.h"
 #include "data/wallet/prop_mng.h"
 #include "engine/draw/image.h"
@@ -82,6 +83,7 @@ class ChallengeScreens : public GameTest {
 };
 
 TEST_F(ChallengeScreens, AFreshMapTakesTapsAtOnceOnItsFirstLevelOnly) {
+  DB::Challenge->SetMaxlv(-3);  // as a damaged store might hold it
   Open();
   EXPECT_EQ(SceneMgr::sCurSceneName, "ChallengeScene");
   EXPECT_FALSE(Tappable("Lv2")) << "a locked level";
