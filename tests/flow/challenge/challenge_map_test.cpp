@@ -138,23 +138,25 @@ TEST_F(ChallengeScreens, TheWayIntoHellAsksWhatThePlayerCanPay) {
   Back();
   Wait(0.5);
 
+  StorageMgr::SetInt("Subscription_FreeEnterHellChallenge", 1);
+  Tap("HellBtn");
+  Wait(0.5);
+  EXPECT_TRUE(Tappable("Free"));
+  EXPECT_FALSE(Tappable("Gold")) << "a subscriber sees only the free way in";
+  Back();
+  Wait(0.5);
+
+  StorageMgr::SetInt("Subscription_FreeEnterHellChallenge", 0);
   cf_const::enterHellChallengeGold = 0;
   Tap("HellBtn");
   Wait(0.5);
   EXPECT_FALSE(Tappable("Gold"));
-  EXPECT_TRUE(Tappable("Video")) << "an advert in place of a price";
-  Back();
-  Wait(0.5);
-
-  StorageMgr::SetInt("Subscription_FreeEnterHellChallenge", 1);
-  Tap("HellBtn");
-  Wait(0.5);
-  Tap("Free");
-  Wait(1);
+  Tap("Video");
+  Wait(5);  // the stand-in advert pays after three seconds
   EXPECT_EQ(SceneMgr::sCurSceneName, "HellChallengeScene");
   EXPECT_TRUE(Mgr().IsHellMode());
   EXPECT_EQ(Mgr().MaxLv(), 0);
-  EXPECT_EQ(Global::pProp->money(), 150) << "free for the subscriber";
+  EXPECT_EQ(Global::pProp->money(), 150) << "nothing taken for an advert";
 }
 
 TEST_F(ChallengeScreens, TheBoardsCountNewLevelsAndRevivesAndOnlyTheNormalOneTakesABackground) {
