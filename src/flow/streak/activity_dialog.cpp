@@ -67,10 +67,15 @@ bool ActivityDialog::CheckActivityReward(Action<> next) {
   if (!over &&
       !(mgr.IsActivityEnable() && (DB::Activity->WinningStreakDialog() || mgr.IsHasReward())))
     return false;
+  const bool opened = OpenForNextLevel(std::move(next));
+  if (over && !mgr.IsHasReward()) mgr.CheckIssue();
+  return over || opened;
+}
+
+bool ActivityDialog::OpenForNextLevel(Action<> next) {
   ActivityDialog* dialog = Create();
   if (dialog) dialog->SetBtnPlay("Language4", std::move(next));
-  if (over && !mgr.IsHasReward()) mgr.CheckIssue();
-  return over || dialog;
+  return dialog != nullptr;
 }
 
 void ActivityDialog::OnCreate() { _pDialog = node().Get<DialogShow>(); }

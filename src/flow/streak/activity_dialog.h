@@ -41,6 +41,8 @@ class ActivityDialog final : public Component {
   /// going on with `next`; true when it opened. An issue that is over is moved on once nothing
   /// waits in it.
   static bool CheckActivityReward(Action<> next);
+  /// The dialog from a win, its play button going on with `next`; false when there is none.
+  static bool OpenForNextLevel(Action<> next);
   void Init();
   void RefreshBtn();
   /// The play button's action; the button keeps its label whatever `msg` says.
