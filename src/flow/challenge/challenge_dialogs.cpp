@@ -78,23 +78,7 @@ void EnterHellChallengeDialog::_close(MButton& btn) {
   Close();
 }
 
-void ChallengeDialog::OnCreate() {
-  DialogBase::OnCreate();
-  trueBtn->onClick.Add(Owned(&ChallengeDialog::_true));
-}
-
-void ChallengeDialog::Show(Action<> callback) {
-  cback = std::move(callback);
-  Open();
-}
-
-void ChallengeDialog::_true(MButton& btn) {
-  btn.SetInteractable(false);
-  Close(cback);
-}
-
 }  // namespace Challenge
 
 REGISTER_COMPONENT(Challenge::EnterHellChallengeDialog, DialogBase, buyBtn, adBtn, vipBtn,
                    closeBtn);
-REGISTER_COMPONENT(Challenge::ChallengeDialog, DialogBase, trueBtn);

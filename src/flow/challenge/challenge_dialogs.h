@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/dialogs/unlock_party_dialog.h"
 #include "framework/dialogs/dialog_base.h"
 
 namespace Challenge {
@@ -34,21 +35,8 @@ class EnterHellChallengeDialog final : public DialogBase {
   int nPrice = 0;
 };
 
-/// Tells the player once that the challenge maps are open.
-class ChallengeDialog final : public DialogBase {
- public:
-  /// `cback` runs once the dialog has closed.
-  void Show(Action<> callback);
-
- protected:
-  void OnCreate() override;
-
- private:
-  friend Reflection;
-  void _true(MButton& btn);
-
-  Ref<MButton> trueBtn;
-  Action<> cback;
-};
+/// Tells the player once that the challenge maps are open: the same one-time notice as the park's,
+/// over its own template.
+using ChallengeDialog = UnlockPartyDialog;
 
 }  // namespace Challenge

@@ -14,6 +14,7 @@
 #include "flow/challenge/challenge_mgr.h"
 #include "flow/challenge/challenge_scene.h"
 #include "flow/challenge/map_rules.h"
+#include "flow/results/results_test.h"
 #include "flow/streak/activity_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
@@ -219,4 +220,22 @@ TEST_F(ChallengeScreens, EveryPeriodFitsTheMapsAndTheStreakFitsItsDialog) {
   }
   for (const auto& [issue, chests] : Game::Activity::WinningStreak::ActivityMgr::I()._datas)
     EXPECT_LE(chests.size(), 4u) << "issue " << issue << " against the dialog's chests";
+}
+
+using ChallengeNotice = ResultsTest;
+
+TEST_F(ChallengeNotice, PassingTheUnlockLevelAnnouncesTheMapsOnceBeforeTheButtons) {
+  Global::pChallenge->SetDialog(false);
+  Storage::SetMaxLevel(cf_const::unLockChallenge - 1);
+  Win();
+  Wait(4);
+  ASSERT_THAT(Dialogs(), ElementsAre("WinNorDialog", "ChallengeDialog"));
+  EXPECT_TRUE(Global::pChallenge->Dialog());
+  Tap("Sure");
+  Wait(1);
+  Tap("Adv");
+  Wait(1);
+  Win();
+  Wait(4);
+  EXPECT_THAT(Dialogs(), testing::Not(testing::Contains("ChallengeDialog"))) << "once";
 }
