@@ -26,8 +26,10 @@ class Game:
             self._options["--settings"] = Path(self._folder.name) / "settings.json"
             self._options["--settings"].write_text(json.dumps(settings))
         self._start()
-        # A player who has claimed today's sign-in, unless the journey says otherwise.
-        for key, value in {"User.siReceive": 1, **(profile or {})}.items():
+        # A new player has claimed today's sign-in, unless the journey says otherwise; a folder
+        # that is given keeps what it holds.
+        quiet = {} if data_dir else {"User.siReceive": 1}
+        for key, value in {**quiet, **(profile or {})}.items():
             self.set(key, value)
 
     def _start(self):
