@@ -6,14 +6,20 @@
 #include "data/models/small_models.h"
 #include "data/models/user.h"
 #include "data/storage.h"
+#include "economy/backgrounds/bg_dialog.h"
 #include "economy/backgrounds/bg_mgr.h"
 #include "economy/backgrounds/theme_and_bg_dialog.h"
 #include "economy/battle_pass/battle_token_dialog.h"
 #include "economy/battle_pass/battle_token_mgr.h"
 #include "economy/free_gold/free_gold_dialog.h"
 #include "economy/free_gold/free_gold_mgr.h"
+#include "economy/gifts/gift_data_mgr.h"
+#include "economy/sign_in/sign_in_dialog.h"
+#include "economy/sign_in/sign_in_mgr.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/stores_mgr.h"
+#include "economy/subscription/subscription_dialog.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "economy/turntable/turntable_dialog.h"
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/text.h"
@@ -141,7 +147,33 @@ void MainScene::RestartChallengeCountdown() {
 
 void MainScene::PlayAni() {
   mask->SetActive(false);
+  if (Storage::MaxLevel() < cf_const::unLockSignInLv) return _bgTip(0);
+  // A seasonal background is given once a run, after the sign-in when that is due.
+  const cfbt_Background* gift = Global::pBg->IsSettlementTip();
+  const int bgId = gift ? gift->id : 0;
+  Global::pBg->isFirstEnter = false;
+  if (AdManager::I().RewardReady() && Global::pSignIn->Judge()) {
+    auto& signIn = SceneMgr::AddNode<SignInDialog>("Prefab/SignInDialog");
+    signIn.cback = Owned([this, bgId](bool) { _bgTip(bgId); });
+    signIn.Show();
+    return;
+  }
+  _bgTip(bgId);
+}
+
+void MainScene::_bgTip(int bgId) {
+  if (bgId != 0) {
+    Global::pBg->Save(bgId);
+    SceneMgr::AddNode<ThemeAndBg::BgTipDialog>("Prefab/BgTipDialog").Show(bgId, Owned([this] {
+                                                                            _bgTip(0);
+                                                                          }));
+    return;
+  }
+  // At most one of these opens.
   if (Game::Activity::WinningStreak::ActivityBtnSet::EntryPopUp()) return;
+  if (GiftDataMgr::ins().TryPopGift()) return;
+  if (Global::pSubscription->ConsiderOffer())
+    return SceneMgr::AddNode<SubscriptionDialog>("Prefab/SubscriptionDialog").Show("Window");
   const bool fromBoard = SceneMgr::sEnterIn == "GameScene";
   if (Storage::MaxLevel() >= cf_const::unLockPigLv && PigBankData::I().IsCanBuy() && fromBoard &&
       DB::User->PigFirst()) {

@@ -15,7 +15,9 @@ class MainScene final : public Component {
   /// The whole entry; runs again when a signed-in profile replaces this one.
   void Refresh();
   void Gate();
+  /// The entry pop-ups: the sign-in and a seasonal background, then at most one more.
   void PlayAni();
+  void _bgTip(int bgId);
   /// The ticket games' buttons, shown from their unlock levels while tickets remain.
   void GateParkGames(int m);
 
