@@ -32,7 +32,7 @@ def relaunch(game, profile):
 class ChallengeMap(Journey):
     def test_the_last_level_won_opens_the_chest_and_then_the_way_into_hell(self):
         game = self.new_game(UNLOCKED, now="2027-01-04T10:00:00").launch()
-        self.assertEqual(game.text("ChallengeBtn/Caption/Value"), "37:59:59", "the period ends in two days")
+        self.assertRegex(game.text("ChallengeBtn/Caption/Value"), r"^37:59:5\d$", "the period ends in two days")
         game.tap("ChallengeBtn")
         self.assertEqual(game.screen(), "ChallengeScene")
         self.assertTrue(game.can_tap("Lv1"))

@@ -55,6 +55,7 @@ class WinningStreak(Journey):
         game.wait_until(lambda: "ActivityHintDialog" in game.dialogs(), "the question")
         game.tap("Yes", then=1)
         game.wait_until(lambda: game.screen() == "MainScene", "the main menu")
+        game.close_offers()
         self.assertEqual(streak(game)["cur"], 0)
         self.assertEqual(streak(game)["max"], 2)
 

@@ -46,6 +46,9 @@ class StreakViews : public RoadTest {
     Clock::Set(now);
     DB::Activity->WinningStreakIssue() = {};
     mgr.CheckIssue();
+    // The day's sign-in, which would come first, is taken.
+    DB::User->SetSiTime(now.ToString());
+    DB::User->SetSiReceive(true);
     SceneMgr::LoadScene("MainScene");
     Wait(1);
   }
