@@ -2,11 +2,13 @@
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
+#include "economy/tasks/task_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/adverts/ad_manager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -112,4 +114,35 @@ TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   Win();
   Wait(4);
   EXPECT_EQ(TextAt("Adv/Word"), "Next") << "not again before the mark";
+}
+
+TEST_F(WinDialogs, StandBesideTheBoardsOtherHooks) {
+  GameScene::BoardNeighbours& asks = GameScene::neighbours;
+  Action<> close = asks.showTooltip("Teacher7");
+  Wait(0.3);
+  EXPECT_THAT(Dialogs(), ElementsAre("TooltipDialog"));
+  close();
+  close();  // the board may close it twice: once for a new hint, once when the line fades
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), IsEmpty());
+
+  std::string answer;
+  asks.showLvInterstitial([&](const std::string& result) { answer = result; });
+  Wait(0.1);
+  EXPECT_EQ(answer, "fail") << "no interstitial this early on the road";
+
+  level.nCurLv = 8;
+  asks.showBanner(true);
+  EXPECT_TRUE(AdManager::I().BannerHasShow());
+  asks.showBanner(false);
+  EXPECT_FALSE(AdManager::I().BannerHasShow());
+
+  Global::pTask->ModifyTaskTemValue(ExternalTask::TaskType::Block, 6, false);
+  asks.clearLevelTasks();
+  EXPECT_EQ(Global::pTask->GetTemVale(ExternalTask::TaskType::Block), 0);
+
+  Global::pStarMapMgr->SetStar(4, 1);
+  asks.setStar(4, 3);
+  asks.setStar(4, 2);
+  EXPECT_EQ(Global::pStarMapMgr->GetStar(4), 3);
 }
