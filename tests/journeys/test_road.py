@@ -23,6 +23,7 @@ class Road(Journey):
         self.assertEqual(game.dialogs(), [])
 
         game.tap("SetBtn")
+        self.assertFalse(game.can_tap("Contact"), "no mail without an address to send it to")
         game.tap("Music/Switch")
         game.tap("Language/Expand")
         game.tap("Content/ChineseSimplified")
@@ -30,12 +31,18 @@ class Road(Journey):
         self.assertEqual(game.overflows(), [])
         game.back()
         self.assertEqual(game.dialogs(), [])
+        self.assertEqual(game.text("Chapter/Value"), "阳光草地", "the menu follows the language at once")
 
         game.restart()
         self.assertEqual(game.get("User.bMusic"), 0)
         self.assertEqual(game.text("LevelBtn/Label"), "第 1 关")
         game.tap("SetBtn")
         self.assertEqual(game.text("Music/Switch/Off/Label"), "关")
+
+    def test_a_feedback_address_brings_the_contact_button(self):
+        game = self.new_game(settings={"feedbackAddress": "help@example.com"}).launch()
+        game.tap("SetBtn")
+        self.assertTrue(game.can_tap("Contact"))
 
     def test_chinese_fits_everywhere_on_the_menu(self):
         game = self.new_game({"LanguageIdentify": "ChineseSimplified", "User.maxlv": 20}).launch()

@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/facts.h"
 #include "services/device/vibration_controller.h"
+#include "services/service_settings.h"
 
 using Language::LanguageManager;
 
@@ -37,6 +38,11 @@ void InitSetting::OnStart() {
   if (musicBtn) showBtn(musicBtn, AudioMgr::I().IsMusicOn());
   if (soundBtn) showBtn(soundBtn, AudioMgr::I().IsSoundOn());
   if (shockBtn) showBtn(shockBtn, VibrationController::I().IsShockdOn);
+  if (contactBtn && ServiceSettings::Text("feedbackAddress").empty()) {
+    // A mail with nowhere to go: the help button takes the row alone.
+    contactBtn->SetActive(false);
+    if (helpBtn) helpBtn->SetLocalPosition({0, helpBtn->localPosition().y});
+  }
   if (!pScroll) return;
   pCell->node().SetActive(false);
   LanguageManager& languages = LanguageManager::Instance();
@@ -128,5 +134,5 @@ void InitSetting::ClickHelp(MButton&) {
 void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
 
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
-                   pScroll, pContent, pCell, ClickMusic, ClickSound, ClickShock, ClickBtnExpand,
-                   ClickHelp, ClickContact);
+                   pScroll, pContent, pCell, helpBtn, contactBtn, ClickMusic, ClickSound,
+                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact);

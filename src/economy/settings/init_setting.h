@@ -32,6 +32,9 @@ class InitSetting final : public Component {
   Ref<MButton> btnExpand;
   Ref<MButton> closeBtn;
   Ref<Text> ver;
+  /// The contact button shows only where a feedback address is set; help then sits alone.
+  Ref<Node> helpBtn;
+  Ref<Node> contactBtn;
   /// The window of the language list, and the content that moves in it.
   Ref<Node> pScroll;
   Ref<Node> pContent;

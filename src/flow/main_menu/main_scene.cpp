@@ -49,8 +49,12 @@ void MainScene::Refresh() {
   LanguageExtend::SetLEvent(
       lvTex, Owned([this] { LanguageExtend::SetLBy(lvTex, {Storage::MaxLevel() + 1}); }));
   LanguageExtend::ExecuteLEvent(lvTex);
-  starNameTex->text = LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
-  starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
+  LanguageExtend::SetLEvent(starNameTex, Owned([this] {
+                              starNameTex->text =
+                                  LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
+                              starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
+                            }));
+  LanguageExtend::ExecuteLEvent(starNameTex);
   Gate();
   // The tutorials that a screen hands over join with the tutorial player.
   SceneMgr::GetData();
