@@ -9,6 +9,7 @@
 #include "data/models/achievements.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/banners/settlement_dialog.h"
+#include "economy/free_gold/free_gold_dialog.h"
 #include "economy/tasks/task_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -167,6 +168,7 @@ void LostDialog::Show(LostType kind) {
   rewardCtr->Init();
   tfHintTime->SetActive(kind == LostType::TimeOut);
   tfHintBoom->SetActive(kind == LostType::BoomBlasts);
+  free->Init();
   Open();
   WithPropUses(SDKAnalytics::I().Track("Level_Fail").RecordLevel())
       .Add("FailType", EnumName(kind))
@@ -216,4 +218,4 @@ REGISTER_COMPONENT(InitResurgenceSet, Component, tfBtnAdv, tfBtnGold, isFail, Cl
                    ClickBtnGoldRebirth);
 REGISTER_COMPONENT(ResurgenceDialog, DialogBase, imgTitle, textMsg, textHint, pResurgence);
 REGISTER_COMPONENT(LostDialog, DialogBase, rewardCtr, textLv, tfHintTime, tfHintBoom, pResurgence,
-                   ClickBtnAgain, ClickBtnGoHome);
+                   free, ClickBtnAgain, ClickBtnGoHome);

@@ -61,6 +61,14 @@ TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   Back();
   Step();
   EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
+  const int gold = Global::pProp->money();
+  Tap("FreeGold");
+  for (int i = 0; i < 100 && Dialogs().back() != "SiginRewardDialog"; ++i) Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("LostDialog", "SiginRewardDialog"));
+  Wait(0.5);
+  Tap("Receive");
+  Wait(0.5);
+  EXPECT_GT(Global::pProp->money(), gold) << "gold for an advert on the way to a retry";
   Tap("Again");
   EXPECT_ANY_THROW(Tap("Again"));
   Wait(0.5);
