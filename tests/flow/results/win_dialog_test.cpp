@@ -8,6 +8,7 @@
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/park/amusement_park_mgr.h"
 #include "services/adverts/ad_manager.h"
 
 using testing::ElementsAre;
@@ -145,4 +146,50 @@ TEST_F(WinDialogs, StandBesideTheBoardsOtherHooks) {
   asks.setStar(4, 3);
   asks.setStar(4, 2);
   EXPECT_EQ(Global::pStarMapMgr->GetStar(4), 3);
+}
+
+TEST_F(WinDialogs, AnnounceTheParkOnceAndThenLeadIntoIt) {
+  Storage::SetWinAdvGoldOpenCondition(100);
+  DB::User->SetPhysical(5);
+  Storage::SetMaxLevel(cf_const::unLockParkLv - 1);
+  Win();
+  Wait(4);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog", "UnlockPartyDialog"));
+  EXPECT_ANY_THROW(Tap("ParkGo")) << "the banner waits for the buttons";
+  Tap("Sure");
+  Wait(0.5);
+  EXPECT_TRUE(Global::pParkMgr->Dialog());
+  Tap("ParkGo");
+  EXPECT_ANY_THROW(Tap("ParkGo"));
+  Wait(1);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+}
+
+TEST_F(WinDialogs, NowAndThenShowABannerIntoTheParkInsteadOfAdvertGold) {
+  Storage::SetWinAdvGoldOpenCondition(100);
+  Global::pParkMgr->SetDialog(true);
+  DB::User->SetPhysical(1);
+  Storage::SetMaxLevel(20);
+  Win();
+  const int mark = Storage::WinChallengeBannerOpenCondition();
+  EXPECT_GE(mark, 28);
+  EXPECT_LE(mark, 30);
+  Wait(4);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog"));
+  EXPECT_EQ(TextAt("ParkGo/Label"), "The park is open: come and play!");
+  Tap("Adv");
+  Wait(0.5);
+
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("ParkGo/Label"), "") << "not again before the mark";
+  Tap("Adv");
+  Wait(0.5);
+
+  DB::User->SetPhysical(0);
+  Storage::SetWinChallengeBannerOpenCondition(0);
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("ParkGo/Label"), "") << "not without energy to play";
+  EXPECT_EQ(Storage::WinChallengeBannerOpenCondition(), 0);
 }
