@@ -128,6 +128,21 @@ class Winning(Journey):
         game.wait(2)
         self.assertEqual(tiles(board_settles(game)), tiles(before), "the next level was kept")
 
+    def test_the_first_chapter_end_shows_the_map_on_the_menu_once(self):
+        game = self.new_game({"User.maxlv": 9}).launch()
+        enter_level(game)
+        win_level(game)
+        wait_for(game, "TipDialog", 30)
+        game.tap("Yes")
+        game.wait_until(lambda: game.screen() == "MainScene", "the menu")
+        game.wait(1)
+        self.assertEqual(game.buttons(), ["MainScene/Tutorials/Content/Chapter"], "only the map's button")
+        game.tap("Chapter")
+        game.wait_until(lambda: game.screen() == "StarMapScene", "the map")
+        game.restart()
+        self.assertEqual(game.get("StarMapTeacher"), 1, "taught once")
+        self.assertIn("MainScene/Chapter", game.buttons())
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -73,9 +73,8 @@ std::vector<LevelData> LevelTable(const std::string& path) {
 void LoadAtlases() {
   const UserGroupMgr& group = UserGroupMgr::I();
   LevelConfig::ayAtlas = Table(group.LoadJson<std::vector<AtlasData>>("Json/cfgAtlas"));
-  LevelConfig::dicImgPack =
-      group.LoadJson<std::map<std::string, ImgPack>>("Json/cfgImgPacks").value_or(
-          std::map<std::string, ImgPack>());
+  LevelConfig::dicImgPack = group.LoadJson<std::map<std::string, ImgPack>>("Json/cfgImgPacks")
+                                .value_or(std::map<std::string, ImgPack>());
   AdvertisingMgr::I().Init();
 }
 

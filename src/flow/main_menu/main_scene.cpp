@@ -1,5 +1,6 @@
 #include "flow/main_menu/main_scene.h"
 
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
@@ -56,9 +57,12 @@ void MainScene::Refresh() {
                             }));
   LanguageExtend::ExecuteLEvent(starNameTex);
   Gate();
-  // The tutorials that a screen hands over join with the tutorial player.
-  SceneMgr::GetData();
-  PlayAni();
+  pTutorialsCtrl->SetKey(SceneMgr::GetData(), true).Play();
+  if (pTutorialsCtrl->IsPlay()) {
+    mask->SetActive(false);
+  } else {
+    PlayAni();
+  }
   DB::User->UpdateGameTotalTime();
 }
 
@@ -185,6 +189,6 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, ClickLv, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
-                   ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
-                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
+                   goldTip, btTimeTex, pTutorialsCtrl, ClickLv, ClickStarMap, ClickAmusementPark,
+                   ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold,
+                   ClickLuck, ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
