@@ -15,6 +15,7 @@
 #include "economy/free_gold/free_gold_mgr.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/stores_mgr.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "economy/turntable/turntable_dialog.h"
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/text.h"
@@ -98,6 +99,7 @@ void MainScene::GateEconomy() {
       .At("Node/LeftCenter/ExeAdBtn")
       .SetActive(m >= cf_const::unLockExeAd && !Global::pStores->ExeAd() && noAds &&
                  !noAds->price.empty());
+  vipObj->SetActive(Global::pSubscription->JudgeSubscribed());
   Node& pass = node().At("Node/LeftCenter/BattleTokenBtn");
   const bool showPass = Global::pBattleTokenMgr->JudgeShow();
   pass.SetActive(showPass);
@@ -189,6 +191,7 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, pTutorialsCtrl, ClickLv, ClickStarMap, ClickAmusementPark,
-                   ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold,
-                   ClickLuck, ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
+                   goldTip, btTimeTex, pTutorialsCtrl, vipObj, ClickLv, ClickStarMap,
+                   ClickAmusementPark, ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd,
+                   ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet, ClickHelp,
+                   ClickThemeAndBg);

@@ -46,6 +46,8 @@ class MainScene final : public Component {
   Ref<Node> luckTip;
   Ref<Node> goldTip;
   Ref<Text> btTimeTex;
+  /// The subscriber's mark on the avatar.
+  Ref<Node> vipObj;
   /// Plays the tutorial that the screen before hands over, once per player.
   Ref<TutorialsControl> pTutorialsCtrl;
   Tween twPass;
