@@ -12,8 +12,10 @@
 #include "framework/language/language_manager.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/quit_game_dialog.h"
 #include "platform/device.h"
 #include "platform/facts.h"
+#include "services/device/native_platform.h"
 #include "services/device/vibration_controller.h"
 #include "services/service_settings.h"
 
@@ -123,16 +125,35 @@ void InitSetting::ClickBtnItem(MButton& btn) {
   _placeList();
 }
 
-void InitSetting::ClickHelp(MButton&) {
+// The back key reaches every open dialog: this one's close button rests while another is above.
+template <class T>
+T& InitSetting::OpenAbove(const std::string& path) {
   if (closeBtn) closeBtn->SetInteractable(false);
-  auto& help = SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog");
-  help.FunCloseCallback = Owned([this] {
+  auto& above = SceneMgr::AddNode<T>(path);
+  above.FunCloseCallback = Owned([this] {
     if (closeBtn) closeBtn->SetInteractable(true);
   });
+  return above;
 }
 
 void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
 
+void InitSetting::ClickHelp(MButton&) { OpenAbove<DialogShow>("Prefab/HelpDialog"); }
+
+void InitSetting::ClickBtnChooseImage(MButton&) {
+  OpenAbove<DialogShow>("Prefab/ChooseImageDialog");
+}
+
+void InitSetting::ClickQuit(MButton&) {
+  auto& quit = OpenAbove<QuitGameDialog>("Prefab/QuitGameDialog");
+  quit.Show();
+  quit.func_callback_sure = [unlock = quit.FunCloseCallback] {
+    unlock();
+    NativePlatform::Helper::Quit();
+  };
+}
+
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
                    pScroll, pContent, pCell, helpBtn, contactBtn, ClickMusic, ClickSound,
-                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact);
+                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact, ClickBtnChooseImage,
+                   ClickQuit);
