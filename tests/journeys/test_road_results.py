@@ -4,7 +4,7 @@ on; double taps and the back key grant nothing twice, and what was won or paid s
 import unittest
 
 from game import Journey, Refused
-from test_board import board_settles, play_pairs, tiles
+from test_board import board_settles, find_pair, link, play_pairs, tiles
 from test_modes_star_map import win_level
 
 BOMBS = 49  # the first level past the bombs' introduction
@@ -31,6 +31,55 @@ def tap_twice(game, path):
     except Refused:
         return
     raise AssertionError(f"{path} took a second tap")
+
+
+# The ways on, in the order a player would take them when several show.
+WAYS_ON = ("Receive", "SmallReceive", "WinNorDialog/Root/Adv", "Yes", "Ok", "Sure", "Close", "LevelBtn")
+
+
+def play_on(game, done, steps=3000):
+    """Plays as a new player would: links pairs, follows a tutorial's finger, and takes the plain
+    way on from every dialog, until `done` holds."""
+    for _ in range(steps):
+        if done():
+            return
+        buttons = game.buttons()
+        lifted = [path for path in buttons if "/Tutorials/Content/" in path and not path.endswith("/Cell")]
+        if lifted:
+            game.do(f"tap {lifted[0]}")
+            game.wait(1)
+            continue
+        if game.screen() == "GameScene" and game.dialogs() in ([], ["BannerStrip"]):
+            board = game.board()
+            pair = find_pair(board) if board["status"] == "Playing" else None
+            if pair:
+                link(game, board, pair)
+                game.wait(0.6)
+            else:
+                game.wait(0.3)
+            continue
+        way = next((name for name in WAYS_ON if any(f"/{path}".endswith(f"/{name}") for path in buttons)), None)
+        if way:
+            game.tap(way)
+        else:
+            game.wait(0.3)
+    raise AssertionError(f"stuck on {game.screen()} with {game.dialogs()}")
+
+
+class Road(Journey):
+    def test_a_new_player_plays_through_the_first_chapter_by_taps(self):
+        game = self.new_game().launch()
+        play_on(game, lambda: game.screen() == "StarMapScene")
+        self.assertEqual(game.get("User.maxlv"), 10)
+        gold = game.get("Backpack.prop.Money")
+        stars = game.text("Map_1/StarNum/Text")
+        self.assertNotEqual(stars, "0/30")
+
+        game.restart()
+        self.assertEqual(game.text("LevelBtn/Label"), "Level 11")
+        self.assertEqual(game.get("Backpack.prop.Money"), gold)
+        game.tap("Chapter")
+        self.assertEqual(game.text("Map_1/StarNum/Text"), stars)
 
 
 class Losing(Journey):
