@@ -44,19 +44,12 @@ class Road(Journey):
         game.tap("SetBtn")
         self.assertTrue(game.can_tap("Contact"))
 
-    def test_the_settings_show_the_picture_and_quit_only_when_asked_twice(self):
+    def test_the_settings_show_the_picture_and_the_back_key_closes_only_it(self):
         game = self.new_game().launch()
         game.tap("SetBtn")
-        for dialog in ("Picture", "Quit"):
-            game.tap(dialog)
-            game.back()
-            self.assertEqual(game.dialogs(), ["SettingDialog"], f"the back key closes only {dialog}'s dialog")
-        game.tap("Quit")
-        game.tap("Yes", then=0)
-        with self.assertRaisesRegex(AssertionError, "died"):
-            for _ in range(20):
-                game.wait(0.5)
-        self.assertEqual(game._process.wait(5), 0, "the game ends as when its window closes")
+        game.tap("Picture")
+        game.back()
+        self.assertEqual(game.dialogs(), ["SettingDialog"])
 
     def test_chinese_fits_everywhere_on_the_menu(self):
         game = self.new_game({"LanguageIdentify": "ChineseSimplified", "User.maxlv": 20}).launch()

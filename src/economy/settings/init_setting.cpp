@@ -12,10 +12,8 @@
 #include "framework/language/language_manager.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
-#include "minigames/common/quit_game_dialog.h"
 #include "platform/device.h"
 #include "platform/facts.h"
-#include "services/device/native_platform.h"
 #include "services/device/vibration_controller.h"
 #include "services/service_settings.h"
 
@@ -125,35 +123,20 @@ void InitSetting::ClickBtnItem(MButton& btn) {
   _placeList();
 }
 
-// The back key reaches every open dialog: this one's close button rests while another is above.
-template <class T>
-T& InitSetting::OpenAbove(const std::string& path) {
+// The back key reaches every open dialog.
+void InitSetting::OpenAbove(const std::string& path) {
   if (closeBtn) closeBtn->SetInteractable(false);
-  auto& above = SceneMgr::AddNode<T>(path);
-  above.FunCloseCallback = Owned([this] {
+  SceneMgr::AddNode<DialogShow>(path).FunCloseCallback = Owned([this] {
     if (closeBtn) closeBtn->SetInteractable(true);
   });
-  return above;
 }
 
 void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
 
-void InitSetting::ClickHelp(MButton&) { OpenAbove<DialogShow>("Prefab/HelpDialog"); }
+void InitSetting::ClickHelp(MButton&) { OpenAbove("Prefab/HelpDialog"); }
 
-void InitSetting::ClickBtnChooseImage(MButton&) {
-  OpenAbove<DialogShow>("Prefab/ChooseImageDialog");
-}
-
-void InitSetting::ClickQuit(MButton&) {
-  auto& quit = OpenAbove<QuitGameDialog>("Prefab/QuitGameDialog");
-  quit.Show();
-  quit.func_callback_sure = [unlock = quit.FunCloseCallback] {
-    unlock();
-    NativePlatform::Helper::Quit();
-  };
-}
+void InitSetting::ClickBtnChooseImage(MButton&) { OpenAbove("Prefab/ChooseImageDialog"); }
 
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
                    pScroll, pContent, pCell, helpBtn, contactBtn, ClickMusic, ClickSound,
-                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact, ClickBtnChooseImage,
-                   ClickQuit);
+                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact, ClickBtnChooseImage);

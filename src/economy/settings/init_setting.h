@@ -4,8 +4,8 @@
 
 class DialogShow;
 
-/// The settings: music, sounds and vibration, the language, the version, help, the player's
-/// picture and quitting. Every part is optional, so a smaller template may carry only some. The
+/// The settings: music, sounds and vibration, the language, the version, help and the player's
+/// picture. Every part is optional, so a smaller template may carry only some. The
 /// switches act at once and reach the profile when the dialog closes.
 class InitSetting final : public Component {
  protected:
@@ -25,11 +25,9 @@ class InitSetting final : public Component {
   void ClickHelp(MButton& btn);
   void ClickContact(MButton& btn);
   void ClickBtnChooseImage(MButton& btn);
-  /// Asks first; confirming ends the app.
-  void ClickQuit(MButton& btn);
   void _placeList();
-  template <class T>
-  T& OpenAbove(const std::string& path);
+  /// A dialog above this one; its close button rests until that dialog has gone.
+  void OpenAbove(const std::string& path);
 
   Ref<Node> musicBtn;
   Ref<Node> soundBtn;

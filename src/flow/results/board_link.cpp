@@ -5,7 +5,6 @@
 #include "board/game/judge_control.h"
 #include "board/hud/score_star_progress.h"
 #include "board/hud/time_progress.h"
-#include "board/level_mgr/level_manager_base.h"
 #include "board/props/prop_control.h"
 #include "board/props/prop_expend_control.h"
 #include "economy/banners/settlement_dialog.h"
@@ -15,7 +14,6 @@
 #include "flow/results/revive_dialogs.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
-#include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "services/adverts/ad_manager.h"
@@ -58,11 +56,6 @@ void LinkBoard() {
     }
   };
   asks.setStar = [](int level, int stars) { Global::pStarMapMgr->SetStar(level, stars); };
-  // The tutorial level has no win dialog: the end of its script is where it earns its stars.
-  DispatcherMgr::OnG("TutorialsEnd", [] {
-    if (!Global::isChallengeLv && Global::pLevel && Global::pLevel->nCurLv == 0)
-      GameScene::neighbours.setStar(0, 3);
-  });
   board.score = [] { return Main().pScore->GetScore(); };
   board.stars = [] { return Main().pScore->GetStarCount(); };
   board.eliminated = [] { return Main().pJudgeCtrl->counters.nEliminate; };
