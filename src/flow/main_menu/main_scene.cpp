@@ -1,5 +1,6 @@
 #include "flow/main_menu/main_scene.h"
 
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
@@ -58,14 +59,21 @@ void MainScene::Refresh() {
   LanguageExtend::SetLEvent(
       lvTex, Owned([this] { LanguageExtend::SetLBy(lvTex, {Storage::MaxLevel() + 1}); }));
   LanguageExtend::ExecuteLEvent(lvTex);
-  starNameTex->text = LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
-  starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
+  LanguageExtend::SetLEvent(starNameTex, Owned([this] {
+                              starNameTex->text =
+                                  LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
+                              starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
+                            }));
+  LanguageExtend::ExecuteLEvent(starNameTex);
   RefreshChallenge();
   RestartChallengeCountdown();
   Gate();
-  // The tutorials that a screen hands over join with the tutorial player.
-  SceneMgr::GetData();
-  PlayAni();
+  pTutorialsCtrl->SetKey(SceneMgr::GetData(), true).Play();
+  if (pTutorialsCtrl->IsPlay()) {
+    mask->SetActive(false);
+  } else {
+    PlayAni();
+  }
   DB::User->UpdateGameTotalTime();
 }
 
@@ -103,6 +111,7 @@ void MainScene::GateEconomy() {
       .At("Node/LeftCenter/ExeAdBtn")
       .SetActive(m >= cf_const::unLockExeAd && !Global::pStores->ExeAd() && noAds &&
                  !noAds->price.empty());
+  vipObj->SetActive(Global::pSubscription->JudgeSubscribed());
   Node& pass = node().At("Node/LeftCenter/BattleTokenBtn");
   const bool showPass = Global::pBattleTokenMgr->JudgeShow();
   pass.SetActive(showPass);
@@ -251,6 +260,6 @@ void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/Help
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
                    goldTip, btTimeTex, challengeTip, challengeIcon, hellChallengeIcon, chTimeTex,
-                   ClickLv, ClickChallenge, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
-                   ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
+                   pTutorialsCtrl, vipObj, ClickLv, ClickChallenge, ClickStarMap, ClickAmusementPark,
+                   ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
                    ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);

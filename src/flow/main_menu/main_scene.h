@@ -2,6 +2,8 @@
 
 #include "framework/prelude.h"
 
+class TutorialsControl;
+
 /// The hub of the game: the next level, the current chapter, and the features the player has
 /// unlocked. Entering it runs at most one pop-up of its own.
 class MainScene final : public Component {
@@ -50,6 +52,10 @@ class MainScene final : public Component {
   Ref<Node> luckTip;
   Ref<Node> goldTip;
   Ref<Text> btTimeTex;
+  /// The subscriber's mark on the avatar.
+  Ref<Node> vipObj;
+  /// Plays the tutorial that the screen before hands over, once per player.
+  Ref<TutorialsControl> pTutorialsCtrl;
   Tween twPass;
   Ref<Node> challengeTip;
   Ref<Node> challengeIcon;
