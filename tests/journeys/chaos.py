@@ -54,8 +54,10 @@ class Chaos:
             action()
         except AssertionError as failure:
             # The settings' quit button ends the game as its window would; a player starts it again.
-            if "died" not in str(failure) or self.game._process.wait(10) != 0:
+            quit_asked = "the game has quit" in str(failure)
+            if not quit_asked and ("died" not in str(failure) or self.game._process.wait(10) != 0):
                 raise
+            self.game.stop()
             self.game._start()
             self.game.launch()
 

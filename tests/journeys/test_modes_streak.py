@@ -16,7 +16,8 @@ def streak(game):
 
 class WinningStreak(Journey):
     def test_a_streak_grows_to_a_chest_and_breaks_when_the_player_leaves(self):
-        game = self.new_game({"User.maxlv": 14, "User.unlockHeadDialog": 1, "Challenge.unlock": 1}, now=FRIDAY).launch()
+        game = self.new_game({"User.maxlv": 14, "User.unlockHeadDialog": 1, "Challenge.unlock": 1, "AmusementPark.unlock": 1},
+                             now=FRIDAY).launch()
         self.assertEqual(game.dialogs(), ["ActivityDialog"], "a new issue shows itself once")
         self.assertEqual(game.text("Root/Describe"), "Win new levels in a row to open the chests!")
         self.assertIn(game.text("Root/Time/Value"), ("13:00:00", "12:59:59"))

@@ -151,7 +151,7 @@ class Losing(Journey):
 
 class Winning(Journey):
     def test_the_way_on_takes_one_tap_and_the_back_key_none(self):
-        game = self.new_game({"User.maxlv": 12, "Other.adGoldOpen": 100, "User.unlockHeadDialog": 1}).launch()
+        game = self.new_game({"User.maxlv": 12, "Other.adGoldOpen": 100, "User.unlockHeadDialog": 1, "Challenge.unlock": 1}).launch()
         enter_level(game)
         win_level(game)
         for _ in range(200):

@@ -151,6 +151,7 @@ TEST_F(WinDialogs, StandBesideTheBoardsOtherHooks) {
 }
 
 TEST_F(WinDialogs, AnnounceTheParkOnceAndThenLeadIntoIt) {
+  Global::pChallenge->SetDialog(true);  // the challenge maps were announced before
   Storage::SetWinAdvGoldOpenCondition(100);
   DB::User->SetPhysical(5);
   Storage::SetMaxLevel(cf_const::unLockParkLv - 1);
@@ -170,6 +171,7 @@ TEST_F(WinDialogs, AnnounceTheParkOnceAndThenLeadIntoIt) {
 TEST_F(WinDialogs, NowAndThenShowABannerIntoTheParkInsteadOfAdvertGold) {
   Storage::SetWinAdvGoldOpenCondition(100);
   Global::pParkMgr->SetDialog(true);
+  Global::pChallenge->SetDialog(true);
   DB::User->SetPhysical(1);
   Storage::SetMaxLevel(20);
   Win();
