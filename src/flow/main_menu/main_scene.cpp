@@ -260,6 +260,7 @@ void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/Help
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
                    goldTip, btTimeTex, challengeTip, challengeIcon, hellChallengeIcon, chTimeTex,
-                   pTutorialsCtrl, vipObj, ClickLv, ClickChallenge, ClickStarMap, ClickAmusementPark,
-                   ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
-                   ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
+                   pTutorialsCtrl, vipObj, ClickLv, ClickChallenge, ClickStarMap,
+                   ClickAmusementPark, ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd,
+                   ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet, ClickHelp,
+                   ClickThemeAndBg);
