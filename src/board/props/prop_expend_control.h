@@ -6,7 +6,7 @@ class MButton;
 
 /// A prop button of the board: the wallet's count, and marks for a locked button, a free use
 /// and a purchase.
-class PropExpendControl final : public UpdateProp {
+class PropExpendControl : public UpdateProp {
  public:
   /// At every layer: no uses yet, not free, shown, and locked or not.
   void Init(bool b_lock);
@@ -24,10 +24,11 @@ class PropExpendControl final : public UpdateProp {
  protected:
   void OnCreate() override;
 
- private:
-  friend Reflection;
-
+ protected:
   Ref<Node> objLock;
   Ref<Node> objFree;
   Ref<MButton> pBtn;
+
+ private:
+  friend Reflection;
 };

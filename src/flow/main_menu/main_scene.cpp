@@ -20,6 +20,7 @@
 #include "engine/scene/register.h"
 #include "flow/pig_bank/init_set_pig_bank.h"
 #include "flow/pig_bank/pig_bank_data.h"
+#include "flow/pvp/pvp_dialog.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "flow/streak/activity_mgr.h"
 #include "framework/audio/audio_mgr.h"
@@ -65,6 +66,7 @@ void MainScene::Gate() {
   if (pig) pigBtn->Require<InitSetPigBank>().RefreshBankData();
   pigBtn->SetActive(pig);
   GateParkGames(m);
+  node().At("Node/LeftCenter/PVPBtn").SetActive(m >= cf_const::unLockPVPLv);
   GateEconomy();
 }
 
@@ -143,6 +145,10 @@ void MainScene::ClickMagicCube(MButton&) {
       .Show(AmusementParkType::MagicCube, DB::AmuPark->MagicCubeFreeOne());
 }
 
+void MainScene::ClickPVP(MButton&) { OpenPVPDialog(); }
+
+void MainScene::OpenPVPDialog() { SceneMgr::AddNode<PVPDialog>("Prefab/PVPDialog"); }
+
 void MainScene::ClickStarMap(MButton& btn) {
   btn.SetInteractable(false);
   SceneMgr::LoadScene("StarMapScene");
@@ -182,5 +188,5 @@ void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/Help
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
                    goldTip, btTimeTex, ClickLv, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
-                   ClickMagicCube, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
+                   ClickMagicCube, ClickPVP, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
                    ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);
