@@ -16,6 +16,8 @@ class PropExpendControl : public UpdateProp {
   void UpdateBtnBuy(int count) override;
   /// An advert can stand in for the prop today.
   bool IsWatchAdv() const;
+  /// Whether using up the prop may be followed by an offer to buy more.
+  virtual bool OffersPurchase() const { return true; }
 
   bool bFree = false;
   /// Uses since the layer began.

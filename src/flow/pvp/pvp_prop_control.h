@@ -7,4 +7,5 @@
 class PVPPropControl final : public PropExpendControl {
  public:
   void UpdateBtnBuy(int count) override;
+  bool OffersPurchase() const override { return false; }
 };
