@@ -38,7 +38,8 @@ void PVPDialog::OnStart() {
   Open();
 }
 
-void PVPDialog::OnUpdate(float) { BackTapsClose(buttonClose); }
+// Only while it is the one dialog open: the help or a tip over it takes the back key itself.
+void PVPDialog::OnUpdate(float) { BackTapsClose(buttonClose, 1); }
 
 void PVPDialog::LoadBasicsInfo() {
   textTicketCount->text = std::to_string(Tickets());

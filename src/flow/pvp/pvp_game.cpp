@@ -205,7 +205,9 @@ void PVPGame::OnUpdate(float deltaTime) {
       Global::CreateTipDialog("Language193");
     }
   }
-  if (SceneMgr::showingDialogs.empty() && !SceneMgr::IsSwitching() && closeBtn &&
+  // The back key does what a tap on the close button would, which the countdown's panel covers.
+  const bool covered = textCountDown->node().parent()->parent()->active();
+  if (!covered && SceneMgr::showingDialogs.empty() && !SceneMgr::IsSwitching() && closeBtn &&
       closeBtn->interactable() && Input::Get().BackPressed())
     closeBtn->ClickSelf();
 }
@@ -236,8 +238,9 @@ void PVPGame::GameFail() {
   SceneMgr::AddNode<PVPResultDialog>("Prefab/PVPFailDialog").LoseGame(race.TilesLeft());
 }
 
-void PVPGame::ClickClose(MButton&) {
+void PVPGame::ClickClose(MButton& btn) {
   if (!race.isInBattle) {
+    btn.SetInteractable(false);
     SceneMgr::LoadScene("MainScene");
     return;
   }

@@ -168,3 +168,27 @@ TEST_F(Race, ASearchThatTimesOutGoesBackToTheStart) {
   EXPECT_TRUE(Shown("Root/Help"));
   EXPECT_EQ(Global::pProp->pvpticket(), 1);
 }
+
+TEST_F(Race, TheBackKeyAnswersOnlyWhatATapCouldReach) {
+  SceneMgr::AddNode<PVPDialog>("Prefab/PVPDialog");
+  Wait(0.5);
+  Tap("Root/Help");
+  Wait(0.5);
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("PVPDialog")) << "the help first";
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), testing::IsEmpty());
+
+  DataCfg::cfbt_PVPFighterAIs = {Rival(5, 101)};
+  SceneMgr::LoadScene("PVPGameScene", "MainScene");
+  Wait(2.5);
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), testing::IsEmpty()) << "the countdown covers the close button";
+  Wait(3);
+  Back();
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), ElementsAre("TipDialog"));
+}
