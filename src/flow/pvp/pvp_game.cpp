@@ -202,7 +202,8 @@ void PVPGame::OnUpdate(float deltaTime) {
     checkNetworkTime = 0;
     if (Global::CheckNetworkState() == -1) {
       GameFail();
-      Global::CreateTipDialog("Language193");
+      // A board that has just been cleared wins all the same, and says nothing of the network.
+      if (!race.isInBattle) Global::CreateTipDialog("Language193");
     }
   }
   // The back key does what a tap on the close button would, which the countdown's panel covers.
