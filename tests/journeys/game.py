@@ -18,9 +18,9 @@ class Refused(AssertionError):
 class Game:
     """One data folder, and the game running on it. Any recorded error raises."""
 
-    def __init__(self, profile=None, settings=None, seed=1, now=None, size=None):
+    def __init__(self, profile=None, settings=None, seed=1, now=None, size=None, data_dir=None):
         self._folder = tempfile.TemporaryDirectory(prefix="zellora-")
-        self.data_dir = Path(self._folder.name) / "data"
+        self.data_dir = Path(data_dir or Path(self._folder.name) / "data")
         self._options = {"--data-dir": self.data_dir, "--seed": seed, "--now": now, "--size": size}
         if settings:
             self._options["--settings"] = Path(self._folder.name) / "settings.json"
