@@ -11,6 +11,7 @@ import sys
 
 from game import Game
 from test_board import board_settles, find_pair, linkable
+from test_race import race_result
 
 # An attentive player: about two seconds to spot a pair on a busy board, a third of a second
 # between the two taps, and one look in eight at a pair that turns out not to link.
@@ -32,14 +33,6 @@ def think_time(board, chance):
     if chance.random() < WRONG_LOOK:
         spot *= 2
     return spot
-
-
-def result(game):
-    """The race's result dialog, once any reward of a task that the race completed is claimed."""
-    for claim in ("Receive", "SmallReceive"):
-        if "SiginRewardDialog" in game.dialogs() and game.can_tap(claim):
-            game.tap(claim, then=1)
-    return {"PVPWinDialog", "PVPFailDialog"} & set(game.dialogs())
 
 
 def race(game, chance):
@@ -65,8 +58,7 @@ def race(game, chance):
         game.wait(BETWEEN_TAPS)
         game.do(f"tap {second['x']} {second['y']}")
         pairs += 1
-    game.wait_until(lambda: result(game), "a result", 30)
-    won = "PVPWinDialog" in game.dialogs()
+    won = race_result(game, 30) == "PVPWinDialog"
     game.tap("Again", then=1)
     return won, played, pairs
 

@@ -11,6 +11,17 @@ CONST = json.loads((ROOT / "resources/Json/cf_const.json").read_text())
 RECORD = "AchievementUser.pVPUser"
 
 
+def race_result(game, seconds=240):
+    """The race's result dialog, once any task reward that the race completed has been claimed."""
+    def ended():
+        for claim in ("Receive", "SmallReceive"):
+            if "SiginRewardDialog" in game.dialogs() and game.can_tap(claim):
+                game.tap(claim, then=1)
+        return {"PVPWinDialog", "PVPFailDialog"} & set(game.dialogs())
+    game.wait_until(ended, "the race's result", seconds)
+    return game.dialogs()[-1]
+
+
 class Race(Journey):
     def enter_race(self, game):
         """From the menu to a race under way, paid by a ticket."""
@@ -24,16 +35,6 @@ class Race(Journey):
         self.assertEqual(game.overflows(), [])
         return board_settles(game)
 
-    def result(self, game):
-        """The result dialog, once any task reward that the race completed has been claimed."""
-        def ended():
-            for claim in ("Receive", "SmallReceive"):
-                if "SiginRewardDialog" in game.dialogs() and game.can_tap(claim):
-                    game.tap(claim, then=1)
-            return {"PVPWinDialog", "PVPFailDialog"} & set(game.dialogs())
-        game.wait_until(ended, "the race's result", 240)
-        return game.dialogs()[-1]
-
     def record(self, game):
         return json.loads(game.get(RECORD))
 
@@ -44,7 +45,7 @@ class Race(Journey):
         self.assertEqual(game.get("Backpack.prop.PVPTicket"), 1, "the ticket goes once the race loads")
         board = play_pairs(game, 200)
         self.assertEqual(board["status"], "Win")
-        self.assertEqual(self.result(game), "PVPWinDialog")
+        self.assertEqual(race_result(game), "PVPWinDialog")
         self.assertEqual(game.text("Reward/Value"), "+100")
 
         game.restart()
@@ -58,7 +59,7 @@ class Race(Journey):
         game.wait_until(lambda: game.screen() == "PVPGameScene", "the race", 20)
         game.wait_until(lambda: game.can_tap("Race/Close"), "the start", 10)
         self.assertEqual(game.get("Backpack.prop.PVPTicket"), 0, "an advert paid for it")
-        self.assertEqual(self.result(game), "PVPFailDialog", "a player who never taps loses")
+        self.assertEqual(race_result(game), "PVPFailDialog", "a player who never taps loses")
         self.assertEqual(self.record(game)["pvpLoseNum"], 1)
 
         game.tap("Again", then=2)
