@@ -150,4 +150,4 @@ void PVPDialog::StartPVPGame() {
 
 REGISTER_COMPONENT(PVPDialog, DialogBase, textMatch, imageTicket, imageAd, textMatchOK, buttonMatch,
                    textTimeConnect, textTicketCount, buttonClose, buttonHelp, headShowSelf,
-                   headShowFighter, connectTimeout, LoadBasicsInfo, ClickMatch, ClickHelp, _close);
+                   headShowFighter, connectTimeout, ClickMatch, ClickHelp, _close);
