@@ -18,11 +18,14 @@
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
+#include "flow/challenge/challenge_mgr.h"
+#include "flow/challenge/challenge_scene.h"
 #include "flow/pig_bank/init_set_pig_bank.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "flow/pvp/pvp_dialog.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "flow/streak/activity_mgr.h"
+#include "flow/streak/activity_views.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -31,7 +34,7 @@
 #include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
-#include "minigames/park/park_game_entry_dialog.h"
+#include "minigames/park/amusement_park_mgr.h"
 #include "services/adverts/ad_manager.h"
 
 void MainScene::OnCreate() {
@@ -52,6 +55,8 @@ void MainScene::Refresh() {
   LanguageExtend::ExecuteLEvent(lvTex);
   starNameTex->text = LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
   starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
+  RefreshChallenge();
+  RestartChallengeCountdown();
   Gate();
   // The tutorials that a screen hands over join with the tutorial player.
   SceneMgr::GetData();
@@ -67,6 +72,8 @@ void MainScene::Gate() {
   pigBtn->SetActive(pig);
   GateParkGames(m);
   node().At("Node/LeftCenter/PVPBtn").SetActive(m >= cf_const::unLockPVPLv);
+  // Shown a little before it opens, so that a tap can tell when it will.
+  node().At("Node/TopBg/ChallengeBtn").SetActive(m > 7);
   GateEconomy();
 }
 
@@ -111,8 +118,32 @@ void MainScene::RestartPassCountdown() {
                .SetEase(Ease::Linear);
 }
 
+void MainScene::RefreshChallenge() {
+  const Challenge::ChallengeMgr& challenge = *Global::pChallenge;
+  hellChallengeIcon->SetActive(challenge.IsHellMode());
+  challengeIcon->SetActive(!challenge.IsHellMode());
+  challengeTip->SetActive(Storage::MaxLevel() >= cf_const::unLockChallenge && challenge.Dialog() &&
+                          !challenge.IsReceived());
+}
+
+void MainScene::RestartChallengeCountdown() {
+  chTw.Kill();
+  const auto show = [text = chTimeTex](int left) {
+    text->text = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+  };
+  const int left = Global::pChallenge->GetTimeRemaining();
+  show(left);
+  chTw =
+      TweenMgr::NumberTo(left, left, 0, Owned(show)).SetEase(Ease::Linear).OnComplete(Owned([this] {
+        Global::pChallenge->Reset();
+        RefreshChallenge();
+        RestartChallengeCountdown();
+      }));
+}
+
 void MainScene::PlayAni() {
   mask->SetActive(false);
+  if (Game::Activity::WinningStreak::ActivityBtnSet::EntryPopUp()) return;
   const bool fromBoard = SceneMgr::sEnterIn == "GameScene";
   if (Storage::MaxLevel() >= cf_const::unLockPigLv && PigBankData::I().IsCanBuy() && fromBoard &&
       DB::User->PigFirst()) {
@@ -127,22 +158,28 @@ void MainScene::ClickLv(MButton& btn) {
   Global::GoGameLevel("MainScene");
 }
 
+void MainScene::ClickChallenge(MButton& btn) {
+  if (Storage::MaxLevel() < cf_const::unLockChallenge || !Global::pChallenge->Dialog()) {
+    Global::CreateTipDialog(LanguageExtend::Localized("Language222", {cf_const::unLockChallenge}));
+    return;
+  }
+  btn.SetInteractable(false);
+  Challenge::OpenMap("Icon");
+}
+
 void MainScene::ClickAmusementPark(MButton& btn) {
   // The tab bar answers a tap on the locked park tab with its tip.
   if (Storage::MaxLevel() < cf_const::unLockParkLv) return;
   btn.SetInteractable(false);
-  SceneMgr::SetData("Icon");
-  SceneMgr::LoadScene("AmusementParkScene");
+  Global::pParkMgr->EnterPark("Icon");
 }
 
 void MainScene::ClickAlgorithm(MButton&) {
-  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
-      .Show(AmusementParkType::MatchTile, DB::AmuPark->MatchTileFreeOne());
+  Global::pParkMgr->OpenEntryDialog(AmusementParkType::MatchTile);
 }
 
 void MainScene::ClickMagicCube(MButton&) {
-  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
-      .Show(AmusementParkType::MagicCube, DB::AmuPark->MagicCubeFreeOne());
+  Global::pParkMgr->OpenEntryDialog(AmusementParkType::MagicCube);
 }
 
 void MainScene::ClickPVP(MButton&) { OpenPVPDialog(); }
@@ -187,6 +224,7 @@ void MainScene::ClickThemeAndBg(MButton&) {
 void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog"); }
 
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
-                   goldTip, btTimeTex, ClickLv, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
+                   goldTip, btTimeTex, challengeTip, challengeIcon, hellChallengeIcon, chTimeTex,
+                   ClickLv, ClickChallenge, ClickStarMap, ClickAmusementPark, ClickAlgorithm,
                    ClickMagicCube, ClickPVP, ClickStores, ClickExeAd, ClickFreeGold, ClickLuck,
                    ClickBattleToken, ClickSet, ClickHelp, ClickThemeAndBg);

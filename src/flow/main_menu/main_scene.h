@@ -22,7 +22,11 @@ class MainScene final : public Component {
   /// The store's, the daily rewards' and the battle pass's buttons.
   void GateEconomy();
   void RestartPassCountdown();
+  /// The challenge button's icon and badge, and the period's countdown.
+  void RefreshChallenge();
+  void RestartChallengeCountdown();
   void ClickLv(MButton& btn);
+  void ClickChallenge(MButton& btn);
   void ClickStarMap(MButton& btn);
   void ClickAmusementPark(MButton& btn);
   void ClickAlgorithm(MButton& btn);
@@ -47,4 +51,9 @@ class MainScene final : public Component {
   Ref<Node> goldTip;
   Ref<Text> btTimeTex;
   Tween twPass;
+  Ref<Node> challengeTip;
+  Ref<Node> challengeIcon;
+  Ref<Node> hellChallengeIcon;
+  Ref<Text> chTimeTex;
+  Tween chTw;
 };
