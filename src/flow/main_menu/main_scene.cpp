@@ -29,6 +29,7 @@
 #include "flow/challenge/challenge_scene.h"
 #include "flow/pig_bank/init_set_pig_bank.h"
 #include "flow/pig_bank/pig_bank_data.h"
+#include "flow/pvp/pvp_dialog.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "flow/streak/activity_mgr.h"
 #include "flow/streak/activity_views.h"
@@ -84,6 +85,7 @@ void MainScene::Gate() {
   if (pig) pigBtn->Require<InitSetPigBank>().RefreshBankData();
   pigBtn->SetActive(pig);
   GateParkGames(m);
+  node().At("Node/LeftCenter/PVPBtn").SetActive(m >= cf_const::unLockPVPLv);
   // Shown a little before it opens, so that a tap can tell when it will.
   node().At("Node/TopBg/ChallengeBtn").SetActive(m > 7);
   GateEconomy();
@@ -221,6 +223,10 @@ void MainScene::ClickMagicCube(MButton&) {
   Global::pParkMgr->OpenEntryDialog(AmusementParkType::MagicCube);
 }
 
+void MainScene::ClickPVP(MButton&) { OpenPVPDialog(); }
+
+void MainScene::OpenPVPDialog() { SceneMgr::AddNode<PVPDialog>("Prefab/PVPDialog"); }
+
 void MainScene::ClickStarMap(MButton& btn) {
   btn.SetInteractable(false);
   SceneMgr::LoadScene("StarMapScene");
@@ -261,6 +267,6 @@ void MainScene::ClickHelp(MButton&) { SceneMgr::AddNode<DialogShow>("Prefab/Help
 REGISTER_COMPONENT(MainScene, Component, mask, lvTex, starNameTex, bottomBg, pigBtn, luckTip,
                    goldTip, btTimeTex, challengeTip, challengeIcon, hellChallengeIcon, chTimeTex,
                    pTutorialsCtrl, vipObj, ClickLv, ClickChallenge, ClickStarMap,
-                   ClickAmusementPark, ClickAlgorithm, ClickMagicCube, ClickStores, ClickExeAd,
-                   ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet, ClickHelp,
+                   ClickAmusementPark, ClickAlgorithm, ClickMagicCube, ClickPVP, ClickStores,
+                   ClickExeAd, ClickFreeGold, ClickLuck, ClickBattleToken, ClickSet, ClickHelp,
                    ClickThemeAndBg);

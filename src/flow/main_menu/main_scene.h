@@ -35,6 +35,8 @@ class MainScene final : public Component {
   void ClickAmusementPark(MButton& btn);
   void ClickAlgorithm(MButton& btn);
   void ClickMagicCube(MButton& btn);
+  void ClickPVP(MButton& btn);
+  void OpenPVPDialog();
   void ClickStores(MButton& btn);
   void ClickExeAd(MButton& btn);
   void ClickFreeGold(MButton& btn);
