@@ -64,6 +64,7 @@ class Race(Journey):
 
         game.tap("Again", then=2)
         self.assertEqual(game.screen(), "MainScene")
+        game.close_offers()  # the menu's own entry offers come over the match dialog
         self.assertEqual(game.dialogs(), ["PVPDialog"])
 
     def test_giving_up_asks_first_and_then_counts_as_a_loss(self):
