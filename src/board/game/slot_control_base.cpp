@@ -268,14 +268,23 @@ void SlotControlBase::_EliminateLinkSlot(int a, int b) {
       Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
     }
   }
-  for (const linkboard::Strike& strike : removal.strikes) {
-    CounterMgr::Add(kAnchorMove);
-    Strike(strike, [] { CounterMgr::Del(kAnchorMove); });
-  }
+  for (size_t i = 0; i < removal.strikes.size(); ++i) CounterMgr::Add(kAnchorMove);
+  StrikeInTurn(removal.strikes, 0);
   CounterMgr::Finish(kAnchorMove);
   PlaySlotAnimation(b);
   DispatcherMgr::Emit("AnimationHint_Reset");
   DispatcherMgr::Emit("PVPEliminateLink");
+}
+
+// One strike at a time, so that the eye can follow each hammer tile to the pair it takes: the
+// next one sets off when the blow before it has landed.
+void SlotControlBase::StrikeInTurn(std::vector<linkboard::Strike> strikes, size_t next) {
+  if (next >= strikes.size()) return;
+  const linkboard::Strike strike = strikes[next];
+  Strike(strike, Owned([this, strikes = std::move(strikes), next] {
+           CounterMgr::Del(kAnchorMove);
+           StrikeInTurn(strikes, next + 1);
+         }));
 }
 
 // Two hammers fly from the hammer tile to the pair it strikes; the pair goes when the second
