@@ -1,5 +1,6 @@
 #include "flow/main_menu/main_scene.h"
 
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/cfbt_records.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
@@ -52,9 +53,12 @@ void MainScene::Refresh() {
   starNameTex->text = LanguageExtend::TextOrKey(Global::pStarMapMgr->GetCurStarName());
   starNameTex->node().parent()->SetActive(!starNameTex->text.empty());
   Gate();
-  // The tutorials that a screen hands over join with the tutorial player.
-  SceneMgr::GetData();
-  PlayAni();
+  // A tutorial handed over by the screen before plays in place of the entry pop-ups.
+  if (PlayHandedTutorial()) {
+    mask->SetActive(false);
+  } else {
+    PlayAni();
+  }
   DB::User->UpdateGameTotalTime();
 }
 
@@ -107,6 +111,14 @@ void MainScene::RestartPassCountdown() {
                                 btTimeTex->text = BattleTokenDialog::SeasonText(seconds);
                               }))
                .SetEase(Ease::Linear);
+}
+
+bool MainScene::PlayHandedTutorial() {
+  const std::string key = SceneMgr::GetData();
+  TutorialsControl* tutorials = SceneMgr::pTutorials.get();
+  if (key.empty() || !tutorials) return false;
+  tutorials->SetKey(key, true).Play();
+  return tutorials->IsPlay();
 }
 
 void MainScene::PlayAni() {

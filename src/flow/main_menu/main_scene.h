@@ -16,6 +16,8 @@ class MainScene final : public Component {
   void Refresh();
   void Gate();
   void PlayAni();
+  /// Plays the tutorial that the screen before handed over, once per player; true when it plays.
+  bool PlayHandedTutorial();
   /// The ticket games' buttons, shown from their unlock levels while tickets remain.
   void GateParkGames(int m);
 
