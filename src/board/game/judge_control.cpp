@@ -26,7 +26,7 @@ namespace GameScene {
 namespace {
 
 constexpr const char* kAnchorMove = "AnchorMove";
-constexpr float kJoint = 48;
+constexpr float kJoint = 18;
 
 // The judge whose step the latch "AnchorMove" runs; a judge of a newer scene takes it over.
 JudgeControl* latch_owner = nullptr;

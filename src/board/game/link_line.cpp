@@ -5,7 +5,7 @@
 namespace GameScene {
 namespace {
 
-constexpr float kLineWidth = 40;
+constexpr float kLineWidth = 24;
 
 void GrowIn(Node& piece) {
   piece.SetActive(true);
