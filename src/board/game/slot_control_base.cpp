@@ -292,9 +292,10 @@ void SlotControlBase::StrikeInTurn(std::vector<linkboard::Strike> strikes, size_
 void SlotControlBase::Strike(const linkboard::Strike& strike, const Action<>& landed) {
   const Vec2 from = Cell(strike.hammer).node().localPosition();
   const Action<int, bool> hit = Owned([this, landed](int target, bool bDel) {
-    Cell(target).Eliminate(false);
+    ComboCrl& combo = *Global::pMain->pCombo;
+    if (bDel) combo.Combo();
+    Cell(target).Eliminate(combo.comboNum <= 0);
     if (!bDel) return;
-    Global::pMain->pCombo->Combo();
     pJudgeCtrl->ModifyEliminateCount();
     landed();
     PlaySlotAnimation(target);

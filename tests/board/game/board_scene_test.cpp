@@ -10,6 +10,7 @@
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/profile_test.h"
+#include "data/storage.h"
 #include "data/wallet/prop_mng.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
@@ -254,6 +255,24 @@ TEST_F(BoardScene, TheNormalScreenResumesTheSameBoardScoreAndTime) {
   EXPECT_EQ(scene->pScore->GetScore(), score);
   EXPECT_EQ(scene->pTimer->Time(), seconds);
   EXPECT_EQ(scene->pJudgeCtrl->counters.nEliminate, 6);
+}
+
+TEST_F(BoardScene, TheTutorialLevelEndsWithItsScriptAndCountsAsPassedWithThreeStars) {
+  std::vector<std::pair<int, int>> stars;
+  GameScene::neighbours.setStar = [&](int level, int star) { stars.emplace_back(level, star); };
+  scene->node().Destroy();
+  levels.nCurLv = 0;
+  std::string json = kScene;
+  json.replace(json.find("GameSceneBase"), 13, "GameMain");
+  scene = Build(json).Get<GameScene::GameSceneBase>();
+  Wait(1);
+  DispatcherMgr::Emit("TutorialsEnd");
+  Wait(0.5);
+  EXPECT_EQ(levels.nCurLv, 0) << "the next level follows after a second";
+  Wait(0.6);
+  EXPECT_EQ(levels.nCurLv, 1);
+  EXPECT_EQ(Storage::MaxLevel(), 1);
+  EXPECT_THAT(stars, testing::ElementsAre(std::pair(0, 3)));
 }
 
 TEST_F(BoardScene, PropsAreSpentFromTheWalletThenOfferedForSale) {
