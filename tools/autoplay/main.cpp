@@ -80,12 +80,14 @@ void FreshDifficulty() {
 /// the difficulty, as in the game); the first try is the one that counts.
 void PlayRoad(const Options& options, uint64_t seed, std::vector<Tally>& tallies) {
   Random& random = Random::Shared();
-  random = Random(seed);
   FreshDifficulty();
   LevelMgr& level = *Global::pNorLevel;
   for (int index = 1; index < options.last; ++index) {
     Storage::SetMaxLevel(index);
     level.nCurLv = index;
+    // Each level draws from a stream of its own, so that tuning one level leaves the others'
+    // games as they were.
+    random = Random(seed * 1000003 + static_cast<uint64_t>(index));
     for (int attempt = 0; attempt < 10; ++attempt) {
       level.SetRootLevelData();
       const LevelRun run = PlayLevel(options.pace, random);
