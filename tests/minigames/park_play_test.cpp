@@ -8,6 +8,7 @@
 #include "data/models/user.h"
 #include "data/wallet/prop_id.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/motion/tween.h"
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
@@ -116,6 +117,24 @@ TEST_F(ParkPlay, ThePeriodsAwayAreCreditedOnArrivalAndAnEmptyGaugeTurnsThePlayer
   Wait(0.5);
   EXPECT_THAT(Dialogs(), testing::Contains("TipDialog")) << "no energy, no game";
   EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+}
+
+TEST_F(ParkPlay, ASubscriberPlaysWithoutEnergyAndSeesNoGauge) {
+  LaunchToMenu();
+  Global::pSubscription->SetSubscribedId("sub_week");
+  Global::pSubscription->SetReward("2|1");
+  DB::User->SetPhysical(1);
+  DB::User->SetPhysicalTime(DateTime::Now().ToString());
+  SceneMgr::LoadScene("AmusementParkScene");
+  Wait(1);
+  EXPECT_EQ(DB::User->Physical(), 5) << "the gauge is filled";
+  EXPECT_EQ(DB::User->PhysicalTime(), "");
+  EXPECT_FALSE(SceneMgr::objCurScene->At("Top/Energy").IsLive());
+  EXPECT_FALSE(SceneMgr::objCurScene->At("Tiles/Vesk/Start").IsLive());
+  Tap("Vesk/Vip");
+  Wait(1.5);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "GameVeskScene");
+  EXPECT_EQ(DB::User->Physical(), 5) << "nothing spent";
 }
 
 TEST_F(ParkPlay, StayingResumesTheClockWhereItStood) {

@@ -26,6 +26,8 @@ class JudgeControl final : public Component {
   /// Links two tiles by index: the line, and with `bShowStar` a star per path cell.
   bool CheckLink(int a, int b);
   void DrawLinkLine(const linkboard::LinkPath& path);
+  /// One straight piece of line between two points of the cells' space.
+  void DrawLine(Vec2 p1, Vec2 p2);
   void HideLinkLine();
   bool IsHaveLineHint() const { return !ltLine.empty(); }
   void DrawLinkStar(const linkboard::LinkPath& path);
@@ -56,7 +58,6 @@ class JudgeControl final : public Component {
   void SwitchStatusCheck();
   void FinishRefresh();
   Node& PopLine(lineType type);
-  void DrawLine(Vec2 p1, Vec2 p2);
   void DrawPos(Vec2 p);
   void PushStar(const Ref<Node>& star);
 

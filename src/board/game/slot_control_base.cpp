@@ -155,9 +155,11 @@ float SlotControlBase::SetSlot() {
   return _SetSlotLocAni();
 }
 
-float SlotControlBase::SetSlotCustomized(int atlasid, const std::vector<int>& kinds) {
+float SlotControlBase::SetSlotCustomized(int atlasid, const std::vector<int>& kinds,
+                                         const std::vector<int>& bottoms,
+                                         const std::vector<int>& blindfolds) {
   _SetSlotLoc();
-  linkboard::DealFixed(board, atlasid, kinds);
+  linkboard::DealFixed(board, atlasid, kinds, bottoms, blindfolds);
   for (int i = 0; i < board.Size(); ++i) Cell(i).Show(board[i]);
   return _SetSlotLocAni();
 }

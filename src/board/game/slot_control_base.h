@@ -34,9 +34,11 @@ class SlotControlBase : public Component {
   void _Init(Action<> callback);
   void SetShapeWithHeight(int n_height_max);
   int CellSize() const { return nCell; }
-  /// The random deal; the fixed layout.
+  /// The random deal; the fixed layout, with its plates and covers when given.
   float SetSlot();
-  float SetSlotCustomized(int atlasid, const std::vector<int>& kinds);
+  float SetSlotCustomized(int atlasid, const std::vector<int>& kinds,
+                          const std::vector<int>& bottoms = {},
+                          const std::vector<int>& blindfolds = {});
   /// The first linkable pair, which is the hint; false for a dead board.
   bool CheckSlotHint();
   bool IsNotEmtyKinds() const { return board.HasTiles(); }
@@ -81,6 +83,8 @@ class SlotControlBase : public Component {
 
   Ref<JudgeControl> pJudgeCtrl;
   LevelData* pLevel = nullptr;
+  /// The layer of decorations that a mode lays over the board.
+  Ref<Node> tfAnimation;
 
  private:
   friend Reflection;
@@ -96,7 +100,6 @@ class SlotControlBase : public Component {
   Ref<Node> tfSelect;
   Ref<Node> tfAniLayer;
   Ref<Node> tfCentent;
-  Ref<Node> tfAnimation;
   /// The backing behind the cells, sized to the grid; optional.
   Ref<Node> tfWell;
   Ref<Animator> animatorShake;

@@ -7,6 +7,7 @@
 #include "board/hud/score_star_progress.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_manager_base.h"
+#include "board/levels/atlas_data.h"
 #include "board/levels/level_config.h"
 #include "board/rules/saved_cells.h"
 #include "framework/global.h"
@@ -66,6 +67,11 @@ bool RecordLevelMgr::Fits() {
   if (!shape || shape->row * shape->col != static_cast<int>(pSlot->slot.size())) return false;
   for (const RecordItemOne& item : pSlot->items) {
     if (item.index < 0 || item.index >= static_cast<int>(pSlot->slot.size())) return false;
+  }
+  for (const int kind : pSlot->slot) {
+    if (kind < -1 ||
+        (kind > 0 && !Sprite::Find(fmt::format("{}/{}", ImgPackAtlasPath(kind / 100), kind % 100))))
+      return false;
   }
   return pData->atlasid <= static_cast<int>(LevelConfig::ayAtlas.size());
 }

@@ -44,6 +44,12 @@ void IUser::InitData() {
   totalConsume = 0;
 }
 
+void User::ReadLocalData() {
+  maxlv = std::max(0, maxlv);
+  newlv = std::max(0, newlv);
+  adventureMaxLv = std::max(0, adventureMaxLv);
+}
+
 void User::UpdateGameTotalTime() {
   const DateTime now = DateTime::Now();
   const TimeSpan elapsed = now - Global::pGameTotalTime;

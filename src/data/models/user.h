@@ -110,6 +110,9 @@ class User final : public IUser {
 
   /// Books the whole seconds played since the last call.
   void UpdateGameTotalTime();
+
+  /// A damaged store can hold a negative level, which no road or table has.
+  void ReadLocalData() override;
 };
 
 }  // namespace DataCenter

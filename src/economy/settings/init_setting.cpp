@@ -127,6 +127,10 @@ void InitSetting::ClickHelp(MButton&) {
 
 void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
 
+void InitSetting::ClickBtnChooseImage(MButton&) {
+  SceneMgr::AddNode<DialogShow>("Prefab/ChooseImageDialog");
+}
+
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
                    pScroll, pContent, pCell, ClickMusic, ClickSound, ClickShock, ClickBtnExpand,
-                   ClickHelp, ClickContact);
+                   ClickHelp, ClickContact, ClickBtnChooseImage);

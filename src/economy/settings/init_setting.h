@@ -24,6 +24,7 @@ class InitSetting final : public Component {
   void ClickBtnItem(MButton& btn);
   void ClickHelp(MButton& btn);
   void ClickContact(MButton& btn);
+  void ClickBtnChooseImage(MButton& btn);
   void _placeList();
 
   Ref<Node> musicBtn;

@@ -1,5 +1,6 @@
 #include "economy/tasks/task_mgr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/config/data_cfg.h"
@@ -17,6 +18,12 @@ const cfbt_Task* _get(int id) {
   return nullptr;
 }
 
+bool HasRows(int type) {
+  for (const cfbt_Task& row : DataCfg::cfbt_Tasks)
+    if (row.type == type) return true;
+  return false;
+}
+
 }  // namespace
 
 void TaskMgr::Init() {
@@ -29,6 +36,11 @@ void TaskMgr::Init() {
     return;
   }
   auto& infos = DB::Task->Infos;
+  // A kind that no row has can only come from a damaged store: the list starts anew.
+  const auto& stored = infos.Get();
+  if (std::any_of(stored.begin(), stored.end(),
+                  [](const auto& info) { return !HasRows(info->type); }))
+    infos.Clear(false);
   if (infos.Count() == 0) {
     for (TaskType kind : {TaskType::Block, TaskType::Lv}) {
       auto info = std::make_shared<TInfo>();

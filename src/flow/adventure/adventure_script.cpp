@@ -138,13 +138,14 @@ ResultChain::ResultChain(std::vector<ScriptStep> results, Runner runner)
 void ResultChain::Execute(std::function<void()> finished) {
   finished_ = std::move(finished);
   index_ = -1;
-  Next();
+  Next(++run_);
 }
 
-void ResultChain::Next() {
+void ResultChain::Next(int run) {
+  if (run != run_) return;
   index_ += 1;
   if (index_ < static_cast<int>(results_.size())) {
-    runner_(results_[index_], [this] { Next(); });
+    runner_(results_[index_], [this, run] { Next(run); });
   } else if (finished_) {
     finished_();
   }

@@ -61,7 +61,8 @@ TouchAnswer TouchKey(const platform::Json& param, int selected, int tapped,
 bool TapClearsSelection(SlotType first, SlotType tapped);
 
 /// Runs results one after another. Each result is handed the continuation that starts the
-/// next; one that never calls it ends the chain. After the last, `finished` runs when set.
+/// next; one that never calls it ends the chain. After the last, `finished` runs when set. Running
+/// the chain again starts it over, and what the earlier run still had pending goes nowhere.
 class ResultChain final {
  public:
   using Runner = std::function<void(const ScriptStep& result, std::function<void()> next)>;
@@ -70,12 +71,13 @@ class ResultChain final {
   void Execute(std::function<void()> finished = {});
 
  private:
-  void Next();
+  void Next(int run);
 
   std::vector<ScriptStep> results_;
   Runner runner_;
   std::function<void()> finished_;
   int index_ = -1;
+  int run_ = 0;
 };
 
 }  // namespace Adventure

@@ -15,16 +15,22 @@ class MainScene final : public Component {
   /// The whole entry; runs again when a signed-in profile replaces this one.
   void Refresh();
   void Gate();
+  /// The entry pop-ups: the sign-in and a seasonal background, then at most one more.
   void PlayAni();
   /// Plays the tutorial that the screen before handed over, once per player; true when it plays.
   bool PlayHandedTutorial();
+  void _bgTip(int bgId);
   /// The ticket games' buttons, shown from their unlock levels while tickets remain.
   void GateParkGames(int m);
 
   /// The store's, the daily rewards' and the battle pass's buttons.
   void GateEconomy();
   void RestartPassCountdown();
+  /// The challenge button's icon and badge, and the period's countdown.
+  void RefreshChallenge();
+  void RestartChallengeCountdown();
   void ClickLv(MButton& btn);
+  void ClickChallenge(MButton& btn);
   void ClickStarMap(MButton& btn);
   void ClickAmusementPark(MButton& btn);
   void ClickAlgorithm(MButton& btn);
@@ -47,4 +53,9 @@ class MainScene final : public Component {
   Ref<Node> goldTip;
   Ref<Text> btTimeTex;
   Tween twPass;
+  Ref<Node> challengeTip;
+  Ref<Node> challengeIcon;
+  Ref<Node> hellChallengeIcon;
+  Ref<Text> chTimeTex;
+  Tween chTw;
 };

@@ -9,9 +9,12 @@
 #include "economy/battle_pass/battle_token_dialog.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "engine/scene/register.h"
+#include "flow/challenge/challenge_dialogs.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/result_board.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_dialog.h"
 #include "flow/streak/activity_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -61,8 +64,19 @@ void WinNorDialog::OnStart() {
     });
   }));
   chain.Push(Owned([this] {
+    if (Global::pChallenge->Dialog() || Storage::MaxLevel() < cf_const::unLockChallenge)
+      return LinearTrigger::Next("WinDialog");
+    Global::pChallenge->SetDialog(true);
+    bOpenCondition = false;
+    SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog").Show([] {
+      LinearTrigger::Next("WinDialog");
+    });
+  }));
+  chain.Push(Owned([this] {
     _showBtn();
-    BattleTokenTopDialog::CheckOpen();
+    using Game::Activity::WinningStreak::ActivityDialog;
+    if (!ActivityDialog::CheckActivityReward(Owned([this] { _Close([] { _NextLevel(); }); })))
+      BattleTokenTopDialog::CheckOpen();
   }));
   _start();
 }

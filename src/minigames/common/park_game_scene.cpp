@@ -1,11 +1,11 @@
 #include "minigames/common/park_game_scene.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/back_key.h"
 #include "minigames/common/park_game_result_control.h"
 #include "minigames/common/quit_game_dialog.h"
 #include "minigames/park/amusement_park_mgr.h"
@@ -22,8 +22,7 @@ void ParkGameScene::OnStart() {
 
 void ParkGameScene::OnUpdate(float) {
   // The ticket games leave only by their close button.
-  if (IsTicketGame(Type()) || !closeBtn || SceneMgr::IsSwitching()) return;
-  if (closeBtn->interactable() && Input::Get().BackPressed()) closeBtn->ClickSelf();
+  if (!IsTicketGame(Type())) minigames::BackTapsClose(closeBtn);
 }
 
 void ParkGameScene::SetGameStatus(GameStatus status) {

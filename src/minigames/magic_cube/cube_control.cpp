@@ -8,6 +8,7 @@
 #include "framework/tweens/tween_mgr.h"
 #include "framework/util/m_math.h"
 #include "minigames/common/park_game_scene.h"
+#include "minigames/common/render_settings.h"
 #include "minigames/common/update_score_control.h"
 
 namespace GameMagicCube {
@@ -106,6 +107,7 @@ void CubeControl::RefreshFaces() {
 }
 
 void CubeControl::OnUpdate(float deltaTime) {
+  pField->lambertCut = RenderSettings::LambertCut();
   if (poseElapsed >= 0) {
     poseElapsed = std::min(poseElapsed + deltaTime, kPoseTime);
     pField->rotation = engine::three_d::Blend(poseFrom, poseTo, poseElapsed / kPoseTime);
@@ -158,11 +160,14 @@ void CubeControl::Eliminate(int cube, Action<> done) {
   Sound("sucConnection");
   grid->Remove(cube);
   const auto scale = [this, cube](float value) { pField->cubes[cube].scale = value; };
+  // The cube swells by a tenth of a world unit, whatever its size, before it shrinks away.
+  const double swell = 1 + 0.1 / cfg.size;
   Tween::Sequence(*this)
       .Append(
-          Tween::Value(1, 1.1, 0.05, Owned([scale](double v) { scale(static_cast<float>(v)); })))
+          Tween::Value(1, swell, 0.05, Owned([scale](double v) { scale(static_cast<float>(v)); })))
       .AppendInterval(0.1)
-      .Append(Tween::Value(1.1, 0, 0.3, Owned([scale](double v) { scale(static_cast<float>(v)); })))
+      .Append(
+          Tween::Value(swell, 0, 0.3, Owned([scale](double v) { scale(static_cast<float>(v)); })))
       .AppendCallback(Owned([this, cube, done] {
         pField->cubes[cube].visible = false;
         RefreshFaces();

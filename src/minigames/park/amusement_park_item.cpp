@@ -2,6 +2,7 @@
 
 #include "data/db.h"
 #include "data/models/achievements.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
@@ -10,13 +11,12 @@
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/common/park_adverts.h"
 #include "minigames/park/amusement_park_mgr.h"
-#include "minigames/park/park_subscription.h"
 #include "minigames/park/physical_mgr.h"
 
 void AmusementParkItem::OnStart() {
   if (kType == AmusementParkType::WoodBlock && maxScoreTex)
     maxScoreTex->text = std::to_string(DB::AchPark->MaxWoodScore());
-  const bool vip = ParkSubscription::InfinitePhysical() > 0;
+  const bool vip = Global::pSubscription->GetReward(SubscriptionRewardType::InfinitePhysical) > 0;
   vipBtn->node().SetActive(vip);
   btnStart->node().SetActive(!vip);
   if (textHint) textHint->SetActive(false);

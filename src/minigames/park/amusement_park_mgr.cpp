@@ -8,6 +8,7 @@
 #include "framework/util/m_math.h"
 #include "minigames/common/park_adverts.h"
 #include "minigames/common/quit_game_dialog.h"
+#include "minigames/park/park_game_entry_dialog.h"
 #include "minigames/park/physical_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 
@@ -33,8 +34,18 @@ void AmusementParkMgr::GoParkGame(AmusementParkType type) {
 void AmusementParkMgr::GoAmusementParkScene() {
   if (AudioMgr::Exists()) AudioMgr::I().StopMusic();
   ParkAdverts::BannerHide();
-  SceneMgr::SetData("Park");
+  EnterPark("Park");
+}
+
+void AmusementParkMgr::EnterPark(const std::string& openType) {
+  SceneMgr::SetData(openType);
   SceneMgr::LoadScene("AmusementParkScene");
+}
+
+void AmusementParkMgr::OpenEntryDialog(AmusementParkType type) {
+  const bool free = type == AmusementParkType::MatchTile ? DB::AmuPark->MatchTileFreeOne()
+                                                         : DB::AmuPark->MagicCubeFreeOne();
+  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog").Show(type, free);
 }
 
 QuitGameDialog& AmusementParkMgr::QuitGame(AmusementParkType, Action<> sureCall) {

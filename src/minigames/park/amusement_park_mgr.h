@@ -12,6 +12,11 @@ class AmusementParkMgr final {
   /// Loads the game's screen; the caller has already paid.
   void GoParkGame(AmusementParkType type);
   void GoAmusementParkScene();
+  /// The park screen from elsewhere; `openType` says from where ("Icon" from the menu, "Banner"
+  /// from a won level). The caller has checked that the park is open.
+  void EnterPark(const std::string& openType);
+  /// The entry dialog of a ticket game, with its free play if one is due.
+  void OpenEntryDialog(AmusementParkType type);
   /// The quit confirmation in its mini-game form; confirming runs `sureCall`.
   QuitGameDialog& QuitGame(AmusementParkType type, Action<> sureCall);
 

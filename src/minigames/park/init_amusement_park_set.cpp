@@ -3,11 +3,11 @@
 #include "data/storage.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/back_key.h"
 #include "minigames/common/park_adverts.h"
 #include "services/analytics/sdk_analytics.h"
 
@@ -33,10 +33,7 @@ void InitAmusementParkSet::OnStart() {
       .Send(false);
 }
 
-void InitAmusementParkSet::OnUpdate(float) {
-  if (!SceneMgr::IsSwitching() && closeBtn->interactable() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
-}
+void InitAmusementParkSet::OnUpdate(float) { minigames::BackTapsClose(closeBtn); }
 
 void InitAmusementParkSet::close(MButton& btn) {
   btn.SetInteractable(false);

@@ -1,16 +1,17 @@
 #include "minigames/park/physical_show.h"
 
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
+#include "framework/global.h"
 #include "framework/language/language_extend.h"
-#include "minigames/park/park_subscription.h"
 #include "minigames/park/physical_mgr.h"
 
 void PhysicalShow::OnStart() {
   PhysicalMgr* mgr = PhysicalMgr::instance ? &*PhysicalMgr::instance : nullptr;
   if (!mgr) return;
-  if (ParkSubscription::Subscribed()) {
+  if (Global::pSubscription->JudgeSubscribed()) {
     mgr->AddPhysical(mgr->maxPhysical);
     node().SetActive(false);
     return;

@@ -5,7 +5,6 @@
 #include "data/db.h"
 #include "data/models/achievements.h"
 #include "engine/draw/image.h"
-#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "engine/scene/template.h"
 #include "framework/audio/audio_mgr.h"
@@ -13,6 +12,7 @@
 #include "framework/global.h"
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/back_key.h"
 #include "minigames/common/quit_game_dialog.h"
 #include "minigames/park/amusement_park_mgr.h"
 #include "minigames/wood_block/block_shape_spawner.h"
@@ -52,10 +52,7 @@ void GamePlay::OnStart() {
   pSpawner->FillShapeContainer(true, -1);
 }
 
-void GamePlay::OnUpdate(float) {
-  if (!SceneMgr::IsSwitching() && closeBtn->interactable() && Input::Get().BackPressed())
-    closeBtn->ClickSelf();
-}
+void GamePlay::OnUpdate(float) { minigames::BackTapsClose(closeBtn); }
 
 void GamePlay::GenerateBoard() {
   board = std::make_unique<Board>(TotalRows, TotalColumns);
@@ -159,7 +156,7 @@ void GamePlay::OnDrag(const Pointer& pointer) {
   Highlight(*at);
 }
 
-void GamePlay::OnPointerUp(const Pointer&) {
+void GamePlay::OnPointerUp(const Pointer& pointer) {
   if (currentShape < 0) return;
   const int container = std::exchange(currentShape, -1);
   if (highlightingBlocks.empty()) {
@@ -176,8 +173,7 @@ void GamePlay::OnPointerUp(const Pointer&) {
   Sound("block");
   const int n = static_cast<int>(cells.size());
   if (placement.Lines() == 0) return FinishPlacement(true, n);
-  pUI->AddScore(placement.points, true,
-                blockGrid[board->Index(cells.front())].node->worldPosition());
+  pUI->AddScore(placement.points, true, pointer.position);
   // Every full line clears cell by cell, all lines at once; the board only waits for them.
   auto lines = std::make_shared<int>(placement.Lines());
   const auto clearLine = [&](std::vector<BlockCell> line) {
@@ -199,7 +195,11 @@ void GamePlay::OnPointerUp(const Pointer&) {
     for (int r = 0; r < TotalRows; ++r) line.push_back({r, c});
     clearLine(line);
   }
-  Sound("sucConnection");
+  // With the lines, which begin a frame from now.
+  Tween::Sequence(*this)
+      .AppendInterval(1.0 / 60)
+      .AppendCallback(Owned([] { Sound("sucConnection"); }))
+      .Play();
 }
 
 void GamePlay::FinishPlacement(bool scoring, int cells) {

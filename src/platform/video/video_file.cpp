@@ -12,13 +12,17 @@ namespace {
 
 constexpr const char* kModule = "zellora_video.so";
 
-/// The module beside the program; loaded once, and kept, with its answer, for the whole run.
+/// The module beside the program in a build, or in lib/zellora beside its bin folder once
+/// installed; loaded once, and kept, with its answer, for the whole run.
 const ZelloraVideoApi* Api(std::string& error) {
   static std::string failure;
   static const ZelloraVideoApi* const api = []() -> const ZelloraVideoApi* {
     std::error_code unknown;
     const auto folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
-    void* module = dlopen((folder / kModule).c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto path = folder / kModule;
+    if (!std::filesystem::exists(path, unknown))
+      path = folder.parent_path() / "lib/zellora" / kModule;
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       failure = fmt::format("no video module: {}", dlerror());
       return nullptr;

@@ -24,10 +24,10 @@ std::string Failure(const HttpResponse& response) {
 
 }  // namespace
 
-void HttpMgr::Post(const std::string& url, const Fields& headers, const Fields& parameters,
-                   Action<std::optional<std::string>> cback) {
+void HttpMgr::Send(bool post, const std::string& url, const Fields& headers,
+                   const Fields& parameters, Action<std::optional<std::string>> cback) {
   HttpRequest request;
-  request.method = parameters.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
+  request.method = post ? HttpRequest::Method::Post : HttpRequest::Method::Get;
   request.url = url;
   request.headers = headers;
   for (const auto& [name, value] : parameters) request.AddField(name, value);

@@ -16,12 +16,18 @@ class HttpMgr final : public Component {
   /// A url-encoded form of `parameters`, when there are any; `cback` gets the response text on
   /// success and none on any failure. A second request replaces the first one's callback.
   void Post(const std::string& url, const Fields& headers, const Fields& parameters,
-            Action<std::optional<std::string>> cback);
+            Action<std::optional<std::string>> cback) {
+    Send(true, url, headers, parameters, std::move(cback));
+  }
+  /// The same as a GET, without a form.
   void Git(const std::string& url, Action<std::optional<std::string>> cback) {
-    Post(url, {}, {}, std::move(cback));
+    Send(false, url, {}, {}, std::move(cback));
   }
 
  private:
+  void Send(bool post, const std::string& url, const Fields& headers, const Fields& parameters,
+            Action<std::optional<std::string>> cback);
+
   int _nRequest = 0;
 };
 

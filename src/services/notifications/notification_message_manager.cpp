@@ -93,6 +93,10 @@ void NotificationMessageManager::OnApplicationPause(bool paused) {
   CleanNotification();
 }
 
+void NotificationMessageManager::OnDisable() {
+  if (nmm.get() == this && DB::User) DB::User->UpdateGameTotalTime();
+}
+
 void NotificationMessageManager::SetAllNotificationMessage() {
   if (std::exchange(isSetNotificaiton, true) || Global::ltNotifications.empty()) return;
   const DateTime now = DateTime::Now();

@@ -27,6 +27,8 @@ class NotificationMessageManager final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
+  /// At quit: the play time up to the last moment.
+  void OnDisable() override;
 
  private:
   bool isSetNotificaiton = false;

@@ -107,6 +107,22 @@ TEST(AdventureScript, AResultThatDoesNotGoOnEndsTheChain) {
   EXPECT_TRUE(finished);
 }
 
+TEST(AdventureScript, AChainRunAgainLeavesWhatTheEarlierRunHadPending) {
+  std::vector<std::string> ran;
+  std::vector<std::function<void()>> pending;
+  ResultChain chain({{"Delay", Json()}, {"Victory", Json()}},
+                    [&](const ScriptStep& step, std::function<void()> next) {
+                      ran.push_back(step.name);
+                      if (step.name == "Delay") pending.push_back(next);
+                    });
+  chain.Execute();
+  chain.Execute();
+  pending[0]();
+  EXPECT_EQ(ran, (std::vector<std::string>{"Delay", "Delay"})) << "the first delay goes nowhere";
+  pending[1]();
+  EXPECT_EQ(ran, (std::vector<std::string>{"Delay", "Delay", "Victory"}));
+}
+
 using AdventureData = GameTest;
 
 TEST_F(AdventureData, TheShippedLevelUsesEveryTriggerConditionAndResult) {

@@ -3,6 +3,7 @@
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
@@ -95,6 +96,7 @@ TEST_F(WinDialogs, AreWhatTheBoardOpensThroughItsHooks) {
 
 TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   Storage::SetMaxLevel(12);
+  Global::pChallenge->SetDialog(true);  // the challenge maps were announced before
   stars = 1;
   const int gold = Global::pProp->money();
   Win();

@@ -1,7 +1,9 @@
 #include "data/config/const_tables.h"
 #include "data/db.h"
+#include "engine/draw/image.h"
 #include "framework/global.h"
 #include "framework/loading/util_file.h"
+#include "framework/scenes/scene_mgr.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/resources.h"
@@ -46,6 +48,9 @@ TEST_F(OwnAdvertClip, ThePackagedClipPlaysToItsEndAndIsWatched) {
   Ask();
   ASSERT_THAT(Dialogs(), ElementsAre("AdvertisingDialog"));
   EXPECT_EQ(TextAt("TextGame"), "Pebble Garden");
+  EXPECT_TRUE(
+      SceneMgr::showingDialogs.back()->At("Bottom/ImageIcon").Require<engine::Image>().sprite)
+      << "the promoted app's icon";
   EXPECT_EQ(TextAt("Time/Value"), "12s") << "the clip is shorter than the longest countdown";
   const VideoPlayer& player = VideoPlayer::I();
   ASSERT_TRUE(player.picture());

@@ -1,0 +1,184 @@
+"""A seeded random player: taps, double taps, drags, the back key, background and return, clock
+jumps both ways, restarts and kills, on a game whose servers do not answer. Any recorded error
+fails it (the driver reports them with every answer), and so do a negative balance and a state
+from which the menu cannot be reached.
+
+By hand: python3 chaos.py --actions 300000 --seed 7 --profile late
+"""
+
+import argparse
+import random
+import sqlite3
+import sys
+import time
+
+from game import Game
+from test_board import find_pair, link
+
+# Nothing listens on the discard port, so every request to a server fails at once.
+DEAD_SERVERS = {name: "http://127.0.0.1:9" for name in ("accountServerUrl", "dataServerUrl",
+                                                         "updateServerUrl")}
+
+PROFILES = {
+    "new": {},
+    "middle": {"User.maxlv": 38, "Backpack.prop.Money": 600, "User.physical": 3},
+    "late": {"User.maxlv": 185, "Backpack.prop.Money": 25000, "User.pigGold": 900},
+}
+
+# Buttons that lead out of a dialog or a screen, tried first on the way home.
+WAY_OUT = ("Close", "close", "Back", "Home", "Exit", "Quit", "No", "Cancel", "Yes", "Ok", "OK",
+           "Continue", "Next", "Confirm", "Claim", "Pause")
+
+# Counts that must never go below zero.
+BALANCES = ("Backpack.prop.", "User.physical", "User.pigGold", "AmusementPark.tickets")
+
+
+class Chaos:
+    def __init__(self, seed, profile="new", servers=True, log=None):
+        self.seed = seed
+        self.random = random.Random(seed)
+        self.game = Game(PROFILES[profile], settings=None if servers else DEAD_SERVERS, seed=seed,
+                         now="2027-03-10T12:00:00")
+        self.log = log
+        self.done = 0
+        self.game.launch()
+
+    # --- what a restless finger does -------------------------------------------------------
+
+    def step(self):
+        look = self.game.look()
+        buttons = look["buttons"]
+        roll = self.random.random()
+        if roll < 0.40 and buttons:
+            self._tap_button(self.random.choice(buttons))
+        elif roll < 0.47 and buttons:
+            button = self.random.choice(buttons)
+            self._tap_button(button, then=0)
+            self._tap_button(button)
+        elif roll < 0.60 and look["screen"] == "GameScene":
+            self._play_board()
+        elif roll < 0.68:
+            self._tap_point()
+        elif roll < 0.72:
+            self._drag()
+        elif roll < 0.80:
+            self.game.back(then=self._pause())
+        elif roll < 0.83:
+            self.game.do("background")
+            self.game.wait(self._pause())
+            self.game.do("foreground")
+        elif roll < 0.86:
+            self.game.do(f"skip {self.random.choice([-90000, -3600, 60, 3600, 86400, 7 * 86400])}")
+            self.game.wait(0.2)
+        elif roll < 0.95:
+            self.game.wait(self._pause() * 4)
+        elif roll < 0.975:
+            self.game.restart()
+        else:
+            self.game.restart(kill=True)
+        self.done += 1
+
+    def _pause(self):
+        return self.random.choice([0, 0.05, 0.2, 0.5, 1.0])
+
+    def _tap_button(self, button, then=None):
+        # The driver gives a point that reaches the button; a finger lands near it.
+        x = button["x"] + self.random.randint(-button["w"] // 6, button["w"] // 6)
+        y = button["y"] + self.random.randint(-button["h"] // 6, button["h"] // 6)
+        self.game.do(f"tap {x} {y}")
+        self.game.wait(self._pause() if then is None else then)
+
+    def _tap_point(self):
+        self.game.do(f"tap {self.random.randint(0, 719)} {self.random.randint(0, 1279)}")
+        self.game.wait(self._pause())
+
+    def _drag(self):
+        start = (self.random.randint(0, 719), self.random.randint(0, 1279))
+        end = (self.random.randint(0, 719), self.random.randint(0, 1279))
+        self.game.drag(start, end, steps=self.random.randint(1, 8))
+        self.game.wait(self._pause())
+
+    def _play_board(self):
+        board = self.game.board()
+        if board["status"] != "Playing":
+            self.game.wait(0.3)
+            return
+        pair = find_pair(board) if self.random.random() < 0.8 else None
+        if pair:
+            link(self.game, board, pair)
+        else:
+            cell = self.random.choice(board["cells"])
+            self.game.do(f"tap {cell['x']} {cell['y']}")
+
+    # --- what must hold ----------------------------------------------------------------------
+
+    def reach_menu(self, tries=80):
+        """Walks home by the back key and the buttons that lead out; fails where it cannot."""
+        for attempt in range(tries):
+            look = self.game.look()
+            if look["screen"] == "MainScene" and not look["dialogs"]:
+                return attempt
+            outs = [b for b in look["buttons"]
+                    if any(b["path"].rsplit("/", 1)[-1].startswith(word) for word in WAY_OUT)]
+            if attempt % 3 == 0:
+                self.game.back(then=0.6)
+            elif outs or look["buttons"]:
+                self._tap_button(self.random.choice(outs or look["buttons"]), then=0.6)
+        look = self.game.look()
+        self.game.shot(f"/tmp/zellora-chaos-stuck-{self.seed}.png")
+        buttons = [b["path"] for b in look["buttons"]]
+        raise AssertionError(f"the menu is out of reach from {look['screen']} {look['dialogs']}, "
+                             f"with the buttons {buttons}")
+
+    def balances(self):
+        """Each stored count that is below zero."""
+        database = sqlite3.connect(f"file:{self.game.data_dir / 'preferences.db'}?mode=ro", uri=True)
+        try:
+            rows = database.execute("select * from preference").fetchall()
+        finally:
+            database.close()
+        bad = []
+        for key, value, *_ in rows:
+            if not key.startswith(BALANCES):
+                continue
+            if isinstance(value, (int, float)) and value < 0:
+                bad.append((key, value))
+            elif isinstance(value, str) and "-" in value and key.startswith("AmusementPark"):
+                bad.append((key, value))
+        return bad
+
+    def run(self, actions, check_every=250):
+        while self.done < actions:
+            self.step()
+            if self.done % check_every == 0:
+                self.reach_menu()
+                bad = self.balances()
+                assert not bad, f"negative balances after {self.done} actions: {bad}"
+                if self.log:
+                    stats = self.game.stats()
+                    print(f"{self.done} actions, {stats['nodes']} nodes, {stats['tweens']} tweens, "
+                          f"{stats['listeners']} listeners", file=self.log, flush=True)
+        self.reach_menu()
+
+    def close(self):
+        self.game.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--actions", type=int, default=5000)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--profile", choices=PROFILES, default="new")
+    parser.add_argument("--dead-servers", action="store_true")
+    options = parser.parse_args()
+    started = time.monotonic()
+    chaos = Chaos(options.seed, options.profile, not options.dead_servers, log=sys.stdout)
+    try:
+        chaos.run(options.actions)
+    finally:
+        chaos.close()
+    print(f"{options.actions} actions in {time.monotonic() - started:.0f} s: no fault")
+
+
+if __name__ == "__main__":
+    main()
