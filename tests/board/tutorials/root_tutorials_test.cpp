@@ -32,7 +32,7 @@ TEST_F(RootTutorials, TheMenuPlaysAHandedTutorialOncePerPlayerInPlaceOfItsPopUps
     SceneMgr::SetData(key);
     SceneMgr::LoadScene("MainScene", "GameScene");
     Wait(1.5);
-    TutorialsControl& tutorials = *SceneMgr::pTutorials;
+    TutorialsControl& tutorials = *Find<TutorialsControl>("MainScene");
     ASSERT_TRUE(tutorials.IsPlay());
     EXPECT_THAT(Reachable(driver), testing::ElementsAre(button)) << "the mask covers the rest";
     EXPECT_EQ(StorageMgr::GetInt(key), 1) << "played once per player";

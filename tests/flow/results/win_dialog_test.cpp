@@ -75,8 +75,9 @@ TEST_F(WinDialogs, AtAChapterEndLeadToTheMapOnlyWhenThisWinEndedIt) {
   Tap("Yes");
   Wait(1);
   EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
-  ASSERT_TRUE(SceneMgr::pTutorials->IsPlay()) << "the menu shows the way to the map";
-  SceneMgr::pTutorials->Close();
+  TutorialsControl* menuTutorials = Find<TutorialsControl>("MainScene");
+  ASSERT_TRUE(menuTutorials && menuTutorials->IsPlay()) << "the menu shows the way to the map";
+  menuTutorials->Close();
 
   // The chain that stopped at the chapter's end must not leave the next win without buttons.
   Win();
