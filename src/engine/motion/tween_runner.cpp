@@ -8,6 +8,7 @@ namespace {
 
 // Frame lengths do not add up exactly, and 0.2 s must still end on the twelfth frame.
 constexpr double kSlack = 1e-6;
+constexpr size_t kTweensAhead = 4;
 
 void Call(const Action<>& callback) {
   if (callback) platform::Guarded("tween callback", callback);
@@ -86,6 +87,8 @@ void TweenRunner::Update(double deltaTime) {
   const Stage& stage = Stage::Get();
   // Those that callbacks add lie beyond `count` and wait for the next update.
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    // Tweens lie apart in memory; the next few are asked for while this one runs.
+    if (i + kTweensAhead < count) __builtin_prefetch(tweens_[i + kTweensAhead].get());
     TweenState& tween = *tweens_[i];
     if (!tween.nested && !tween.paused && stage.Runs(tween.owner.object()))
       tween.Seek(tween.elapsed + deltaTime * tween.timeScale);
