@@ -1,0 +1,304 @@
+#include "flow/screens/screen_openings.h"
+
+#include "board/pause/pause_dialog.h"
+#include "data/config/cfbt_records.h"
+#include "data/config/data_cfg.h"
+#include "data/db.h"
+#include "data/models/gift_stalls.h"
+#include "data/models/small_models.h"
+#include "data/models/user.h"
+#include "data/neighbours.h"
+#include "economy/avatars/gender_dialog.h"
+#include "economy/backgrounds/bg_dialog.h"
+#include "economy/backgrounds/bg_mgr.h"
+#include "economy/backgrounds/theme_and_bg_dialog.h"
+#include "economy/banners/settlement_dialog.h"
+#include "economy/battle_pass/battle_token_dialog.h"
+#include "economy/dialogs/msg_box_dialog.h"
+#include "economy/dialogs/tooltip_dialog.h"
+#include "economy/dialogs/unlock_party_dialog.h"
+#include "economy/free_gold/free_gold_dialog.h"
+#include "economy/gifts/gift_data_mgr.h"
+#include "economy/gifts/gift_pop.h"
+#include "economy/links/rate_us_dialog.h"
+#include "economy/profile/init_user_info_comparison_set.h"
+#include "economy/profile/set_name_dialog.h"
+#include "economy/reward/reward_type.h"
+#include "economy/sign_in/sign_in_dialog.h"
+#include "economy/store/buy_prop_dialog.h"
+#include "economy/store/store_dialog.h"
+#include "economy/subscription/subscription_dialog.h"
+#include "economy/tasks/task_dialog.h"
+#include "economy/turntable/turntable_dialog.h"
+#include "engine/draw/sprite.h"
+#include "flow/adventure/adventure_dialogs.h"
+#include "flow/pig_bank/pig_bank_dialog.h"
+#include "flow/results/revive_dialogs.h"
+#include "flow/results/win_dialog_base.h"
+#include "flow/star_map/star_map_mgr.h"
+#include "flow/star_map_scene/level_select_dialog.h"
+#include "framework/dialogs/dialog_show.h"
+#include "framework/global.h"
+#include "framework/language/language_manager.h"
+#include "framework/scenes/scene_mgr.h"
+#include "minigames/common/park_game_result_control.h"
+#include "minigames/common/quit_game_dialog.h"
+#include "minigames/park/amusement_park_mgr.h"
+#include "minigames/park/park_game_entry_dialog.h"
+#include "minigames/wood_block/revive_wood_block_dialog.h"
+#include "minigames/wood_block/settlement_wood_block_dialog.h"
+#include "services/adverts/placements.h"
+
+namespace ScreenOpenings {
+namespace {
+
+using GameResult::LostType;
+
+/// A dialog that sets itself up as it is created.
+std::function<void()> Plain(const std::string& file) {
+  return [file] { SceneMgr::AddNode<DialogBase>(file); };
+}
+
+std::function<void()> Park(AmusementParkType type) {
+  return [type] { Global::pParkMgr->GoParkGame(type); };
+}
+
+/// The first offer that opens a pop-up of its own, as the menu's offer button opens it.
+void OpenGift() {
+  for (const cfbt_Gift& gift : DataCfg::cfbt_Gifts) {
+    if (gift.storeIndex.size() != 1 || gift.popPrefab.empty()) continue;
+    GiftPop::pop(false, gift, DB::GiftStalls->GetGiftDataById(gift.id),
+                 GiftDataMgr::GetStoreCfg(gift));
+    return;
+  }
+  throw std::runtime_error("no offer has a pop-up");
+}
+
+/// The profile on this device beside itself, as a sign-in that finds a copy online shows it.
+void OpenComparison() {
+  const DataCenter::Neighbours::Sides sides{*DB::User, *DB::StarMap, *DB::Backpack,
+                                            *DB::User, *DB::StarMap, *DB::Backpack};
+  InitUserInfoComparisonSet::Open(sides, {}, {});
+}
+
+}  // namespace
+
+const std::map<std::string, std::function<void()>>& Screens() {
+  static const std::map<std::string, std::function<void()>> screens{
+      {"_ScenePrefab/LoadingScene", {}},
+      {"_ScenePrefab/MainScene", [] {}},
+      {"_ScenePrefab/GameScene", [] { Global::GoNorLevel("MainScene"); }},
+      {"_ScenePrefab/AdventureGameScene", [] { Global::GoAdventureLevel("MainScene", false); }},
+      {"_ScenePrefab/StarMapScene", [] { SceneMgr::LoadScene("StarMapScene"); }},
+      {"_ScenePrefab/AmusementParkScene", [] { Global::pParkMgr->EnterPark("Icon"); }},
+      {"_ScenePrefab/GameVeskScene", Park(AmusementParkType::Vesk)},
+      {"_ScenePrefab/GameFindSameScene", Park(AmusementParkType::FindSame)},
+      {"_ScenePrefab/GameWoodBlockScene", Park(AmusementParkType::WoodBlock)},
+      {"_ScenePrefab/GameKlotskiScene", Park(AmusementParkType::Klotski)},
+      {"_ScenePrefab/GameMatchTileScene", Park(AmusementParkType::MatchTile)},
+      {"_ScenePrefab/GameMagicCubeScene", Park(AmusementParkType::MagicCube)},
+  };
+  return screens;
+}
+
+const std::map<std::string, Dialog>& Dialogs() {
+  const std::string menu = "MainScene", board = "GameScene", map = "StarMapScene";
+  const std::string park = "AmusementParkScene", wood = "GameWoodBlockScene";
+  static const std::map<std::string, Dialog> dialogs{
+      // Over the menu, and over every screen alike.
+      {"Prefab/AvatarDialog", {menu, Plain("Prefab/AvatarDialog")}},
+      {"Prefab/BattleTokenDialog",
+       {menu, [] { SceneMgr::AddNode<BattleTokenDialog>("Prefab/BattleTokenDialog").Show(); }}},
+      {"Prefab/BattleTokenTopDialog",
+       {menu,
+        [] {
+          SceneMgr::AddNode<BattleTokenTopDialog>("Prefab/BattleTokenTopDialog")
+              .Open(DB::BattleToken->CurGrade());
+        }}},
+      {"Prefab/BgDialog",
+       {menu,
+        [] {
+          SceneMgr::AddNode<ThemeAndBg::BgDialog>("Prefab/BgDialog")
+              .Show(2, Sprite::Find(ThemeAndBg::BgMgr::ThumbKey(2)), 500, false);
+        }}},
+      {"Prefab/BgWaitingDialog", {menu, [] { SceneMgr::OpenBgWaiting(0, 0); }}},
+      {"Prefab/ChooseImageDialog", {menu, Plain("Prefab/ChooseImageDialog")}},
+      {"Prefab/FreeGoldDialog",
+       {menu, [] { SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show({}); }}},
+      {"Prefab/GenderDialog",
+       {menu, [] { SceneMgr::AddNode<GenderDialog>("Prefab/GenderDialog").Show({}, false); }}},
+      {"Prefab/Gift/GiftPop", {menu, OpenGift}},
+      {"Prefab/HeadChoiceDialog", {menu, Plain("Prefab/HeadChoiceDialog")}},
+      {"Prefab/HelpDialog", {menu, Plain("Prefab/HelpDialog")}},
+      {"Prefab/LoginComparisonDialog", {menu, OpenComparison}},
+      {"Prefab/LoginDialog", {menu, Plain("Prefab/LoginDialog")}},
+      {"Prefab/MsgBoxDialog",
+       {menu,
+        [] {
+          SceneMgr::AddNode<MsgBoxDialog>("Prefab/MsgBoxDialog")
+              .Show(
+                  Language::LanguageManager::Instance().GetLanguageDataByKey("SetNameNote")->value);
+        }}},
+      {"Prefab/OtherGameDialog", {menu, Plain("Prefab/OtherGameDialog")}},
+      {"Prefab/PigBankDialog",
+       {menu, [] { SceneMgr::AddNode<PigBankDialog>("Prefab/PigBankDialog").Show({}); }}},
+      {"Prefab/RankingListDialog", {menu, Plain("Prefab/RankingListDialog")}},
+      {"Prefab/RateUsDialog",
+       {menu, [] { SceneMgr::AddNode<RateUsDialog>("Prefab/RateUsDialog").Show({}); }}},
+      {"Prefab/RemoveAdsDialog", {menu, Plain("Prefab/RemoveAdsDialog")}},
+      {"Prefab/SetNameDialog",
+       {menu, [] { SceneMgr::AddNode<SetNameDialog>("Prefab/SetNameDialog").Show(); }}},
+      {"Prefab/SettingDialog", {menu, Plain("Prefab/SettingDialog")}},
+      {"Prefab/SiginRewardDialog",
+       {menu,
+        [] {
+          Global::CreateRewardDialog("0,200|2,2|1,1", "", {}, REWARD_PLACE::None, RewardType::None);
+        }}},
+      {"Prefab/SignInDialog",
+       {menu, [] { SceneMgr::AddNode<SignInDialog>("Prefab/SignInDialog").Show(); }}},
+      {"Prefab/StoreDialog",
+       {menu, [] { SceneMgr::AddNode<StoreDialog>("Prefab/StoreDialog").Show("Icon"); }}},
+      {"Prefab/SubscriptionDialog",
+       {menu,
+        [] { SceneMgr::AddNode<SubscriptionDialog>("Prefab/SubscriptionDialog").Show("Shop"); }}},
+      {"Prefab/TaskDialog",
+       {menu, [] { SceneMgr::AddNode<ExternalTask::TaskDialog>("Prefab/TaskDialog").Show({}); }}},
+      {"Prefab/ThemeAndBgDialog",
+       {menu,
+        [] {
+          SceneMgr::AddNode<ThemeAndBg::ThemeAndBgDialog>("Prefab/ThemeAndBgDialog").Show(true, {});
+        }}},
+      {"Prefab/TipDialog", {menu, [] { Global::CreateTipDialog("SetNameNote", true); }}},
+      {"Prefab/TooltipDialog", {menu, [] { TooltipDialog::create("SetNameNote"); }}},
+      {"Prefab/TurntableDialog",
+       {menu, [] { SceneMgr::AddNode<TurntableDialog>("Prefab/TurntableDialog").Show({}); }}},
+      {"Prefab/UnlockPartyDialog",
+       {menu, [] { SceneMgr::AddNode<UnlockPartyDialog>("Prefab/UnlockPartyDialog").Show({}); }}},
+      {"Prefab/UpgradeBattleTokenDialog",
+       {menu,
+        [] {
+          SceneMgr::AddNode<UpgradeBattleTokenDialog>("Prefab/UpgradeBattleTokenDialog").Show();
+        }}},
+      {"Prefab/UserDetailInfoDialog",
+       {menu, [] { SceneMgr::AddSceneNode<Component>("Prefab/UserDetailInfoDialog"); }}},
+      {"Prefab/WaitingDialog", {menu, [] { SceneMgr::OpenWaiting(0, 0); }}},
+
+      // Over a level of the road.
+      {"Prefab/BuyDirectPurchasingDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<BuyDirectPurchasingDialog>("Prefab/BuyDirectPurchasingDialog")
+              .Show(PropID::Hint);
+        }}},
+      {"Prefab/BuyPropDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog").Show(PropID::Hint, "Stores");
+        }}},
+      {"Prefab/LostDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<GameResult::LostDialog>("Prefab/LostDialog").Show(LostType::TimeOut);
+        }}},
+      {"Prefab/PauseDialog",
+       {board, [] { SceneMgr::AddNode<PauseDialog>("Prefab/PauseDialog").Show(); }}},
+      {"Prefab/ResurgenceDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<GameResult::ResurgenceDialog>("Prefab/ResurgenceDialog")
+              .Show(LostType::BoomBlasts);
+        }}},
+      {"Prefab/SettlementFailDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<SettlementDialog>("Prefab/SettlementFailDialog").ShowFail(1.5, {});
+        }}},
+      {"Prefab/SettlementSuccDialog",
+       {board,
+        [] {
+          SceneMgr::AddNode<SettlementDialog>("Prefab/SettlementSuccDialog").ShowSucc(1.5, {});
+        }}},
+      {"Prefab/WinNorDialog",
+       {board,
+        [] {
+          // The avatars' announcement, which a first win opens over it, has been seen.
+          DB::User->SetUnlockHeadDialog(true);
+          SceneMgr::AddNode<GameResult::WinNorDialog>("Prefab/WinNorDialog").Show();
+        },
+        4}},
+
+      // Over an adventure level.
+      {"Prefab/Adventure/FailureDialog",
+       {"AdventureGameScene",
+        [] {
+          SceneMgr::AddTopNode<Adventure::AdventureFailureDialog>("Prefab/Adventure/FailureDialog");
+        }}},
+      {"Prefab/Adventure/VictoryDialog",
+       {"AdventureGameScene",
+        [] {
+          SceneMgr::AddTopNode<Adventure::AdventureVictoryDialog>("Prefab/Adventure/VictoryDialog");
+        }}},
+
+      // Over the chapter map.
+      {"Prefab/BgTipDialog",
+       {map, [] { SceneMgr::AddNode<ThemeAndBg::BgTipDialog>("Prefab/BgTipDialog").Show(2, {}); }}},
+      {"Prefab/LevelSelectDialog",
+       {map,
+        [] {
+          SceneMgr::AddNode<StarMap::LevelSelectDialog>("Prefab/LevelSelectDialog")
+              .Init(Global::pStarMapMgr->cfgs.at(0));
+        }}},
+
+      // In the park and its games.
+      {"Prefab/ParkGameEntryDialog",
+       {park, [] { Global::pParkMgr->OpenEntryDialog(AmusementParkType::MatchTile); }}},
+      {"Prefab/QuitGameDialog",
+       {wood, [] { Global::pParkMgr->QuitGame(AmusementParkType::WoodBlock, {}); }}},
+      {"Prefab/ParkGameRewardDialog",
+       {wood,
+        [] {
+          SceneMgr::AddNode<ParkGameResultControl>("Prefab/ParkGameRewardDialog")
+              .Init(180, AmusementParkType::WoodBlock, {}, true);
+        }}},
+      {"Prefab/ReviveWoodBlockDialog",
+       {wood,
+        [] {
+          SceneMgr::AddNode<GameWoodBlock::ReviveWoodBlockDialog>("Prefab/ReviveWoodBlockDialog")
+              .Show();
+        }}},
+      {"Prefab/SettlementWoodBlockDialog",
+       {wood,
+        [] {
+          SceneMgr::AddNode<GameWoodBlock::SettlementWoodBlockDialog>(
+              "Prefab/SettlementWoodBlockDialog")
+              .Show(180, false);
+        }}},
+  };
+  return dialogs;
+}
+
+const std::map<std::string, std::string>& Pieces() {
+  static const std::map<std::string, std::string> pieces{
+      {"_ScenePrefab/EmptyScene", "a blank screen for tests"},
+      {"Prefab/Adventure/Prefab/Arrow", "a decoration of the adventure board"},
+      {"Prefab/Adventure/Prefab/Butterfly", "a decoration of the adventure board"},
+      {"Prefab/Adventure/Prefab/Chick", "a decoration of the adventure board"},
+      {"Prefab/Adventure/Prefab/Home", "a decoration of the adventure board"},
+      {"Prefab/BgItem", "a cell of the background chooser"},
+      {"Prefab/Dialogs/ProductDisplayDialog", "a bubble inside the remove-ads dialog"},
+      {"Prefab/FreeGold", "a button of the lost and prop dialogs"},
+      {"Prefab/Gift/ButtonsBox", "the menu's column of offer buttons"},
+      {"Prefab/HeadShow", "the avatar picture inside other templates"},
+      {"Prefab/LevelSelectRow", "a row of the level chooser"},
+      {"Prefab/RankingCell", "a row of the leaderboard"},
+      {"Prefab/ResultStrip", "the reward strip of the result dialogs"},
+      {"Prefab/TaskItem", "a row of the task list"},
+      {"Prefab/ThemeItem", "a cell of the theme list"},
+      {"Prefab/ThemeList", "the theme list, which no screen shows"},
+      {"Prefab/Tutorials1", "laid over the first level by its tutorial"},
+      {"Prefab/WinRanking", "the ranking strip of the win dialogs"},
+  };
+  return pieces;
+}
+
+}  // namespace ScreenOpenings
