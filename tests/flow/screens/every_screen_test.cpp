@@ -53,14 +53,13 @@ class EveryScreen : public testing::TestWithParam<Case> {
   void Enter() {
     driver.Execute("set LanguageIdentify \"" + Language() + "\"");
     driver.Execute("set User.maxlv 30");
-    const std::string screen = NameOf(File());
-    const std::function<void()>& open = ScreenOpenings::Screens().at(File());
+    const ScreenOpenings::Screen& screen = ScreenOpenings::Screens().at(File());
     driver.Launch();
-    if (open) {
+    if (screen.go) {
       ReachScreen("MainScene");
-      open();
+      screen.go();
     }
-    ReachScreen(screen);
+    ReachScreen(screen.scene);
   }
 
   void ReachScreen(const std::string& screen) {
@@ -142,7 +141,7 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
   CloseSince(Present(), File());
   const std::set<const Node*> bare = Present();
   for (const auto& [file, dialog] : ScreenOpenings::Dialogs()) {
-    if (dialog.screen != NameOf(File())) continue;
+    if (dialog.screen != File()) continue;
     dialog.open();
     driver.Wait(dialog.settle);
     Check(file);
@@ -152,7 +151,7 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (const auto& [file, open] : ScreenOpenings::Screens())
+  for (const auto& [file, screen] : ScreenOpenings::Screens())
     for (const char* language : {"English", "ChineseSimplified"})
       cases.emplace_back(file, language);
   return cases;
@@ -187,9 +186,10 @@ TEST_F(EveryTemplate, IsOpenedOrSaysWhyNot) {
   for (const auto& [file, why] : pieces) EXPECT_TRUE(found.contains(file)) << file << " is gone";
   for (const auto& [file, dialog] : dialogs) {
     EXPECT_TRUE(found.contains(file)) << file << " is gone";
-    EXPECT_TRUE(screens.contains("_ScenePrefab/" + dialog.screen)) << file;
+    EXPECT_TRUE(screens.contains(dialog.screen)) << file;
   }
-  for (const auto& [file, open] : screens) EXPECT_TRUE(found.contains(file)) << file << " is gone";
+  for (const auto& [file, screen] : screens)
+    EXPECT_TRUE(found.contains(file)) << file << " is gone";
 }
 
 }  // namespace

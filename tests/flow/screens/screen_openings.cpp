@@ -8,6 +8,7 @@
 #include "data/models/small_models.h"
 #include "data/models/user.h"
 #include "data/neighbours.h"
+#include "data/storage.h"
 #include "economy/avatars/gender_dialog.h"
 #include "economy/backgrounds/bg_dialog.h"
 #include "economy/backgrounds/bg_mgr.h"
@@ -59,8 +60,8 @@ std::function<void()> Plain(const std::string& file) {
   return [file] { SceneMgr::AddNode<DialogBase>(file); };
 }
 
-std::function<void()> Park(AmusementParkType type) {
-  return [type] { Global::pParkMgr->GoParkGame(type); };
+Screen Park(AmusementParkType type) {
+  return {ParkSceneName(type), [type] { Global::pParkMgr->GoParkGame(type); }};
 }
 
 /// The first offer that opens a pop-up of its own, as the menu's offer button opens it.
@@ -83,27 +84,37 @@ void OpenComparison() {
 
 }  // namespace
 
-const std::map<std::string, std::function<void()>>& Screens() {
-  static const std::map<std::string, std::function<void()>> screens{
-      {"_ScenePrefab/LoadingScene", {}},
-      {"_ScenePrefab/MainScene", [] {}},
-      {"_ScenePrefab/GameScene", [] { Global::GoNorLevel("MainScene"); }},
-      {"_ScenePrefab/AdventureGameScene", [] { Global::GoAdventureLevel("MainScene", false); }},
-      {"_ScenePrefab/StarMapScene", [] { SceneMgr::LoadScene("StarMapScene"); }},
-      {"_ScenePrefab/AmusementParkScene", [] { Global::pParkMgr->EnterPark("Icon"); }},
+const std::map<std::string, Screen>& Screens() {
+  static const std::map<std::string, Screen> screens{
+      {"_ScenePrefab/LoadingScene", {"LoadingScene", {}}},
+      {"_ScenePrefab/MainScene", {"MainScene", [] {}}},
+      {"_ScenePrefab/GameScene", {"GameScene", [] { Global::GoNorLevel("MainScene"); }}},
+      {"_ScenePrefab/AdventureGameScene",
+       {"AdventureGameScene", [] { Global::GoAdventureLevel("MainScene", false); }}},
+      {"_ScenePrefab/StarMapScene", {"StarMapScene", [] { SceneMgr::LoadScene("StarMapScene"); }}},
+      {"_ScenePrefab/AmusementParkScene",
+       {"AmusementParkScene", [] { Global::pParkMgr->EnterPark("Icon"); }}},
       {"_ScenePrefab/GameVeskScene", Park(AmusementParkType::Vesk)},
       {"_ScenePrefab/GameFindSameScene", Park(AmusementParkType::FindSame)},
       {"_ScenePrefab/GameWoodBlockScene", Park(AmusementParkType::WoodBlock)},
       {"_ScenePrefab/GameKlotskiScene", Park(AmusementParkType::Klotski)},
       {"_ScenePrefab/GameMatchTileScene", Park(AmusementParkType::MatchTile)},
       {"_ScenePrefab/GameMagicCubeScene", Park(AmusementParkType::MagicCube)},
+      // The first level greets a new player with the mascot and the tutorial's first hints.
+      {"Prefab/Tutorials1",
+       {"GameScene",
+        [] {
+          Storage::SetMaxLevel(0);
+          Global::GoNorLevel("MainScene");
+        }}},
   };
   return screens;
 }
 
 const std::map<std::string, Dialog>& Dialogs() {
-  const std::string menu = "MainScene", board = "GameScene", map = "StarMapScene";
-  const std::string park = "AmusementParkScene", wood = "GameWoodBlockScene";
+  const std::string menu = "_ScenePrefab/MainScene", board = "_ScenePrefab/GameScene";
+  const std::string map = "_ScenePrefab/StarMapScene", park = "_ScenePrefab/AmusementParkScene";
+  const std::string wood = "_ScenePrefab/GameWoodBlockScene";
   static const std::map<std::string, Dialog> dialogs{
       // Over the menu, and over every screen alike.
       {"Prefab/AvatarDialog", {menu, Plain("Prefab/AvatarDialog")}},
@@ -229,12 +240,12 @@ const std::map<std::string, Dialog>& Dialogs() {
 
       // Over an adventure level.
       {"Prefab/Adventure/FailureDialog",
-       {"AdventureGameScene",
+       {"_ScenePrefab/AdventureGameScene",
         [] {
           SceneMgr::AddTopNode<Adventure::AdventureFailureDialog>("Prefab/Adventure/FailureDialog");
         }}},
       {"Prefab/Adventure/VictoryDialog",
-       {"AdventureGameScene",
+       {"_ScenePrefab/AdventureGameScene",
         [] {
           SceneMgr::AddTopNode<Adventure::AdventureVictoryDialog>("Prefab/Adventure/VictoryDialog");
         }}},
@@ -295,7 +306,6 @@ const std::map<std::string, std::string>& Pieces() {
       {"Prefab/TaskItem", "a row of the task list"},
       {"Prefab/ThemeItem", "a cell of the theme list"},
       {"Prefab/ThemeList", "the theme list, which no screen shows"},
-      {"Prefab/Tutorials1", "laid over the first level by its tutorial"},
       {"Prefab/WinRanking", "the ranking strip of the win dialogs"},
   };
   return pieces;

@@ -7,7 +7,7 @@
 /// How the game brings up each screen and dialog template, for the check that opens them all.
 namespace ScreenOpenings {
 
-/// A dialog, and the screen the game opens it over.
+/// A dialog, and the screen template that the game opens it over.
 struct Dialog {
   std::string screen;
   std::function<void()> open;
@@ -15,8 +15,14 @@ struct Dialog {
   double settle = 1.5;
 };
 
-/// Every screen by template, each with the way the game goes there.
-const std::map<std::string, std::function<void()>>& Screens();
+/// A screen, and the way the game goes there from the menu; none for the one that the start shows.
+struct Screen {
+  std::string scene;
+  std::function<void()> go;
+};
+
+/// Every screen by template, and the templates that show only in a state of a screen.
+const std::map<std::string, Screen>& Screens();
 /// Every dialog by template.
 const std::map<std::string, Dialog>& Dialogs();
 /// Templates that are never opened by themselves, each with the reason.
