@@ -144,6 +144,7 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
     if (dialog.screen != File()) continue;
     dialog.open();
     driver.Wait(dialog.settle);
+    EXPECT_NE(Present(), bare) << file << " did not open";
     Check(file);
     CloseSince(bare, file);
   }

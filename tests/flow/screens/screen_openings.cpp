@@ -64,11 +64,13 @@ Screen Park(AmusementParkType type) {
   return {ParkSceneName(type), [type] { Global::pParkMgr->GoParkGame(type); }};
 }
 
-/// The first offer that opens a pop-up of its own, as the menu's offer button opens it.
+/// The first offer that opens a pop-up of its own, with the record that offering it starts, as
+/// the menu's offer button opens it.
 void OpenGift() {
   for (const cfbt_Gift& gift : DataCfg::cfbt_Gifts) {
     if (gift.storeIndex.size() != 1 || gift.popPrefab.empty()) continue;
-    GiftPop::pop(false, gift, DB::GiftStalls->GetGiftDataById(gift.id),
+    GiftData* record = DB::GiftStalls->FindAndRefresh(gift);
+    GiftPop::pop(false, gift, record ? record : &DB::GiftStalls->AddGiftData(gift),
                  GiftDataMgr::GetStoreCfg(gift));
     return;
   }
@@ -163,7 +165,7 @@ const std::map<std::string, Dialog>& Dialogs() {
       {"Prefab/SiginRewardDialog",
        {menu,
         [] {
-          Global::CreateRewardDialog("0,200|2,2|1,1", "", {}, REWARD_PLACE::None, RewardType::None);
+          Global::CreateRewardDialog("0|200,2|2,1|1", "", {}, REWARD_PLACE::None, RewardType::None);
         }}},
       {"Prefab/SignInDialog",
        {menu, [] { SceneMgr::AddNode<SignInDialog>("Prefab/SignInDialog").Show(); }}},
