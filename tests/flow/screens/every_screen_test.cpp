@@ -90,7 +90,8 @@ class EveryScreen : public testing::TestWithParam<Case> {
     const char* folder = std::getenv("ZELLORA_SHOTS");
     if (!folder) return;
     std::string name = what;
-    std::replace(name.begin(), name.end(), '/', '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
     std::filesystem::create_directories(folder);
     driver.Shot(std::string(folder) + "/" + name + "." + Language() + ".png");
   }
@@ -146,6 +147,11 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
     driver.Wait(dialog.settle);
     EXPECT_NE(Present(), bare) << file << " did not open";
     Check(file);
+    for (const std::string& control : dialog.taps) {
+      driver.Tap(control);
+      driver.Wait(1);
+      Check(file + " after " + control);
+    }
     CloseSince(bare, file);
   }
 }

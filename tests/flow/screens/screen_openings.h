@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// How the game brings up each screen and dialog template, for the check that opens them all.
 namespace ScreenOpenings {
@@ -13,6 +14,8 @@ struct Dialog {
   std::function<void()> open;
   /// How long it takes to come to rest, in seconds.
   double settle = 1.5;
+  /// Controls to tap in turn once it has, each showing texts of its own.
+  std::vector<std::string> taps = {};
 };
 
 /// A screen, and the way the game goes there from the menu; none for the one that the start shows.
