@@ -43,6 +43,20 @@ TEST_F(StarMap, AFirstWinWithoutStarsStaysAtNone) {
   EXPECT_EQ(Pref("StarMap.lvStar.1"), Json(0));
 }
 
+TEST_F(StarMap, ALevelPassedWithoutAResultCountsThreeAtOnceButANewestWinCountsItsOwn) {
+  StarMapMgr& map = *Global::pStarMapMgr;
+  map.Init();
+  Storage::SetMaxLevel(1);  // the tutorial level ends with no result of its own
+  EXPECT_EQ(map.GetStar(0), 3);
+  EXPECT_EQ(map.GetStarNum(), 3) << "as after the next start";
+  Storage::SetMaxLevel(2);  // the win dialog moves the road on, then records the stars
+  map.SetStar(1, 0);
+  EXPECT_EQ(map.GetStar(1), 0);
+  EXPECT_EQ(Pref("StarMap.lvStar.2"), Json(0));
+  map.Init();
+  EXPECT_EQ(map.GetStarNum(), 3);
+}
+
 TEST_F(StarMap, AChapterEndLeadsToTheMapButTheLastOneDoesNot) {
   StarMapMgr& map = *Global::pStarMapMgr;
   struct Case {

@@ -46,6 +46,22 @@ class Chaos:
     # --- what a restless finger does -------------------------------------------------------
 
     def step(self):
+        self._survive(self._act)
+        self.done += 1
+
+    def _survive(self, action):
+        try:
+            action()
+        except AssertionError as failure:
+            # The settings' quit button ends the game as its window would; a player starts it again.
+            quit_asked = "the game has quit" in str(failure)
+            if not quit_asked and ("died" not in str(failure) or self.game._process.wait(10) != 0):
+                raise
+            self.game.stop()
+            self.game._start()
+            self.game.launch()
+
+    def _act(self):
         look = self.game.look()
         buttons = look["buttons"]
         roll = self.random.random()
@@ -76,7 +92,6 @@ class Chaos:
             self.game.restart()
         else:
             self.game.restart(kill=True)
-        self.done += 1
 
     def _pause(self):
         return self.random.choice([0, 0.05, 0.2, 0.5, 1.0])
@@ -121,9 +136,10 @@ class Chaos:
             outs = [b for b in look["buttons"]
                     if any(b["path"].rsplit("/", 1)[-1].startswith(word) for word in WAY_OUT)]
             if attempt % 3 == 0:
-                self.game.back(then=0.6)
+                self._survive(lambda: self.game.back(then=0.6))
             elif outs or look["buttons"]:
-                self._tap_button(self.random.choice(outs or look["buttons"]), then=0.6)
+                button = self.random.choice(outs or look["buttons"])
+                self._survive(lambda: self._tap_button(button, then=0.6))
         look = self.game.look()
         self.game.shot(f"/tmp/zellora-chaos-stuck-{self.seed}.png")
         buttons = [b["path"] for b in look["buttons"]]

@@ -93,9 +93,9 @@ def check(original, key, value, baseline):
     return f"it changed {lost[:8]}" if lost else None
 
 
-# What a field decides beyond its own model: the road position picks the level in progress and
-# bounds the sums over the road.
-DECIDES = {"User.maxlv": ("Record_", "AchievementUser.")}
+# What a field decides beyond its own model: the road position picks the level in progress,
+# bounds the sums over the road and admits the menu's gift offers.
+DECIDES = {"User.maxlv": ("Record_", "AchievementUser.", "GiftStalls.")}
 
 # The keys that an undamaged start leaves as they were.
 UNTOUCHED = set()

@@ -26,7 +26,10 @@ class Game:
             self._options["--settings"] = Path(self._folder.name) / "settings.json"
             self._options["--settings"].write_text(json.dumps(settings))
         self._start()
-        for key, value in (profile or {}).items():
+        # A new player has claimed today's sign-in, unless the journey says otherwise; a folder
+        # that is given keeps what it holds.
+        quiet = {} if data_dir else {"User.siReceive": 1}
+        for key, value in {**quiet, **(profile or {})}.items():
             self.set(key, value)
 
     def _start(self):
@@ -61,12 +64,22 @@ class Game:
             self.wait(0.1)
         raise AssertionError(f"waited in vain for {what} on {self.screen()} with {self.dialogs()}")
 
-    def launch(self):
-        """Boots the game and waits for the main menu."""
+    # What the menu may offer on its own when it opens.
+    ENTRY_OFFERS = ("SignInDialog", "GiftPop")
+
+    def launch(self, offers=False):
+        """Boots the game and waits for the main menu; unless `offers`, closes what it offers on entry."""
         self.do("launch")
         self.wait_until(lambda: self.screen() == "MainScene", "the main menu")
         self.wait(1)
+        if not offers:
+            self.close_offers()
         return self
+
+    def close_offers(self):
+        """Closes what the menu offered on its own when it opened."""
+        while self.dialogs() and self.dialogs()[-1] in self.ENTRY_OFFERS:
+            self.back(then=1)
 
     def tap(self, path, then=0.5):
         """Taps a button as soon as a finger can, by its path or the end of it."""
@@ -130,12 +143,12 @@ class Game:
             assert self._process.returncode == 0, f"the game ended with {self._process.returncode}"
             assert not rest or not json.loads(rest)["errors"], f"quitting recorded {rest}"
 
-    def restart(self, kill=False, now=None):
+    def restart(self, kill=False, now=None, offers=False):
         """Stops the game and launches it again on the same data folder."""
         self.stop(kill)
         self._options["--now"] = now or self._options["--now"]
         self._start()
-        return self.launch()
+        return self.launch(offers)
 
     def close(self):
         try:

@@ -99,6 +99,8 @@ class DailyRewards(Journey):
         now = datetime(2027, 1, 4, 10)
         game = self.new_game(PLAYER, now=now.isoformat()).launch()
         for day in range(8):
+            if "ActivityDialog" in game.dialogs():
+                game.back()  # a winning-streak weekend announces itself first
             game.tap("LuckBtn")
             game.tap("Free", then=14)
             self.assertIn("SiginRewardDialog", game.dialogs(), f"day {day}")

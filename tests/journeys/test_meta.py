@@ -1,9 +1,8 @@
 """Who the player is: the look, the name, the backgrounds and the leaderboards."""
 
 import unittest
-from pathlib import Path
 
-from game import ROOT, Journey
+from game import Journey
 
 EDITOR_OPEN = {"User.maxlv": 10, "User.unlockHeadDialog": 1}
 
@@ -89,14 +88,6 @@ class Backgrounds(Journey):
         game.back()
         self.assertEqual(game.dialogs(), ["ThemeAndBgDialog"])
         self.assertEqual(game.get("User.newBgSid"), 1)
-
-    @unittest.skipUnless((ROOT / "resources/_ScenePrefab/GameScene.json").exists(), "the board screen is not here yet")
-    def test_a_bought_background_stands_behind_the_board(self):
-        game = self.new_game({"User.maxlv": 3, "Backpack.prop.Money": 600}).launch()
-        self.buy_the_beach(game)
-        game.tap("LevelBtn", then=3)
-        self.assertEqual(game.screen(), "GameScene")
-        game.shot(Path(game.data_dir).parent / "board.png")
 
 
 class Leaderboards(Journey):

@@ -42,6 +42,7 @@ class ParkEntry(Journey):
         self.assertEqual(game.screen(), "GameMatchTileScene")
         self.leave_the_game(game)
         self.assertEqual(game.screen(), "MainScene")
+        game.close_offers()
         self.assertEqual(game.dialogs(), [])
 
         game.tap("RightCenter/Algorithm")

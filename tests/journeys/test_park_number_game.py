@@ -39,6 +39,12 @@ def a_pair(game):
     return None
 
 
+def menu_tweens(game):
+    """The menu's tweens but the countdowns of its gift cells, one for each offer it has made."""
+    cells = [text for text in game.look()["texts"] if text["path"].endswith("Gifts/Content/Cell/Caption/Value")]
+    return game.stats()["tweens"] - len(cells)
+
+
 class ParkNumberGame(Journey):
     def start(self, game, how):
         game.tap("RightCenter/Algorithm")
@@ -64,10 +70,11 @@ class ParkNumberGame(Journey):
         game.tap("Buttons/Claim", then=3)
         self.assertEqual(game.screen(), "MainScene")
         self.assertEqual(game.get("Backpack.prop.Money"), gold + removed)
+        game.close_offers()
 
         # The next one costs a ticket and its price; left at once, it pays nothing more.
         gold = game.get("Backpack.prop.Money")
-        tweens = game.stats()["tweens"]
+        tweens = menu_tweens(game)
         self.start(game, "Root/Gold")
         self.assertEqual(game.get("Backpack.prop.Money"), gold - CONST["parkMatchTileGold"])
         tickets = json.loads(game.get("AmusementPark.tickets"))
@@ -78,7 +85,8 @@ class ParkNumberGame(Journey):
         game.tap("Buttons/Claim", then=3)
         self.assertEqual(game.screen(), "MainScene")
         self.assertEqual(game.get("Backpack.prop.Money"), gold - CONST["parkMatchTileGold"])
-        self.assertEqual(game.stats()["tweens"], tweens, "the game's tweens went with it")
+        game.close_offers()
+        self.assertEqual(menu_tweens(game), tweens, "the game's tweens went with it")
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@ class Road(Journey):
         self.assertEqual(game.dialogs(), [])
 
         game.tap("SetBtn")
+        self.assertFalse(game.can_tap("Contact"), "no mail without an address to send it to")
         game.tap("Music/Switch")
         game.tap("Language/Expand")
         game.tap("Content/ChineseSimplified")
@@ -30,12 +31,32 @@ class Road(Journey):
         self.assertEqual(game.overflows(), [])
         game.back()
         self.assertEqual(game.dialogs(), [])
+        self.assertEqual(game.text("Chapter/Value"), "阳光草地", "the menu follows the language at once")
 
         game.restart()
         self.assertEqual(game.get("User.bMusic"), 0)
         self.assertEqual(game.text("LevelBtn/Label"), "第 1 关")
         game.tap("SetBtn")
         self.assertEqual(game.text("Music/Switch/Off/Label"), "关")
+
+    def test_a_feedback_address_brings_the_contact_button(self):
+        game = self.new_game(settings={"feedbackAddress": "help@example.com"}).launch()
+        game.tap("SetBtn")
+        self.assertTrue(game.can_tap("Contact"))
+
+    def test_the_settings_show_the_picture_and_quit_only_when_asked_twice(self):
+        game = self.new_game().launch()
+        game.tap("SetBtn")
+        for dialog in ("Picture", "Quit"):
+            game.tap(dialog)
+            game.back()
+            self.assertEqual(game.dialogs(), ["SettingDialog"], f"the back key closes only {dialog}'s dialog")
+        game.tap("Quit")
+        game.tap("Yes", then=0)
+        with self.assertRaisesRegex(AssertionError, "died"):
+            for _ in range(20):
+                game.wait(0.5)
+        self.assertEqual(game._process.wait(5), 0, "the game ends as when its window closes")
 
     def test_chinese_fits_everywhere_on_the_menu(self):
         game = self.new_game({"LanguageIdentify": "ChineseSimplified", "User.maxlv": 20}).launch()

@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "data/db.h"
+#include "data/models/user.h"
 #include "driver/inspect.h"
 #include "engine/scene/template.h"
 #include "engine/scene/template_source.h"
@@ -40,6 +42,15 @@ void GameTest::LaunchToMenu() {
   for (int tenths = 0; tenths < 300 && SceneMgr::sCurSceneName != "MainScene"; ++tenths) Wait(0.1);
   ASSERT_EQ(SceneMgr::sCurSceneName, "MainScene");
   Wait(1);
+  // Today's sign-in counts as claimed and the offers of the entry are closed, so that a test
+  // starts from a quiet menu.
+  DB::User->SetSiReceive(true);
+  for (int tries = 0; tries < 3 && !Dialogs().empty(); ++tries) {
+    const std::string top = Dialogs().back();
+    if (top != "SignInDialog" && top != "GiftPop") break;
+    Back();
+    Wait(1);
+  }
 }
 
 Node& GameTest::Build(const std::string& json) {

@@ -32,9 +32,18 @@ bool IsShown(Text& text) {
          !VisiblePart(text.node()).IsEmpty();
 }
 
-bool IsDialog(const Node& node) {
+// The stand-ins' cards and sheets on the overlay ask something of the player, so they count as
+// dialogs; the banner strip beside them only shows.
+bool AsksThePlayer(Node& node) {
+  bool asks = false;
+  node.Walk([&](Node& inner) { asks = asks || inner.Get<Touchable>(); });
+  return asks;
+}
+
+bool IsDialog(Node& node) {
   const auto& showing = SceneMgr::showingDialogs;
-  return node.Get<DialogBase>() || node.parent() == &Stage::Get().overlay() ||
+  return node.Get<DialogBase>() ||
+         (node.parent() == &Stage::Get().overlay() && AsksThePlayer(node)) ||
          std::any_of(showing.begin(), showing.end(),
                      [&](const Ref<Node>& open) { return open.get() == &node; });
 }

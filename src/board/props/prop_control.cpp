@@ -74,7 +74,8 @@ void PropControl::_ClickBtnProp(PropID key, const std::string& place, int advert
   }
   Global::pProp->Modify(key, -1, true, "");
   _Use(key);
-  if (Global::pProp->GetProp(key) == 0) GameScene::neighbours.openDirectPurchase(key);
+  if (Global::pProp->GetProp(key) == 0 && button.OffersPurchase())
+    GameScene::neighbours.openDirectPurchase(key);
 }
 
 void PropControl::_Use(PropID key) {

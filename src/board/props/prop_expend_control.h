@@ -6,7 +6,7 @@ class MButton;
 
 /// A prop button of the board: the wallet's count, and marks for a locked button, a free use
 /// and a purchase.
-class PropExpendControl final : public UpdateProp {
+class PropExpendControl : public UpdateProp {
  public:
   /// At every layer: no uses yet, not free, shown, and locked or not.
   void Init(bool b_lock);
@@ -16,6 +16,8 @@ class PropExpendControl final : public UpdateProp {
   void UpdateBtnBuy(int count) override;
   /// An advert can stand in for the prop today.
   bool IsWatchAdv() const;
+  /// Whether using up the prop may be followed by an offer to buy more.
+  virtual bool OffersPurchase() const { return true; }
 
   bool bFree = false;
   /// Uses since the layer began.
@@ -24,10 +26,11 @@ class PropExpendControl final : public UpdateProp {
  protected:
   void OnCreate() override;
 
- private:
-  friend Reflection;
-
+ protected:
   Ref<Node> objLock;
   Ref<Node> objFree;
   Ref<MButton> pBtn;
+
+ private:
+  friend Reflection;
 };

@@ -13,8 +13,6 @@ void GenderDialog::Show(Action<> call, bool adv) {
 }
 
 void GenderDialog::OnStart() {
-  const int gender = Global::pHeadMrg->GetGender();
-  if (gender == 1 || gender == 2) choiceType = gender;
   for (const Ref<SortButton>& choice : choices)
     choice->UpdateUIWithSelect(choice->showType == choiceType);
   okButton->node().SetActive(!bAdvBtn);

@@ -7,9 +7,10 @@
 #include "data/db.h"
 #include "data/models/user.h"
 #include "data/neighbours.h"
-#include "economy/avatars/meta_neighbours.h"
 #include "economy/leaderboards/ranking_mgr.h"
 #include "economy/profile/init_user_info_comparison_set.h"
+#include "economy/subscription/subscription_mgr.h"
+#include "framework/global.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ std::string HeadMrg::GetHeadImgPath(int gender, int type, const std::string& fil
 std::string HeadMrg::GetHeadFramePath(const std::string& file) { return "Avatars/Frames/" + file; }
 
 void HeadMrg::UpdateHead() {
-  const int id = metaNeighbours.headFrameUnlock();
+  const int id = Global::pSubscription->GetReward(SubscriptionRewardType::HeadFrameUnlock);
   if (id != 0 && !IsUnLockHeadFrame(id)) SetUnLockHeadFrame(id, true, true);
   OnGenderChange(GetGender());
   if (GetGender() > 0) {

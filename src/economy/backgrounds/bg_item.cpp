@@ -4,7 +4,6 @@
 
 #include "data/config/cfbt_records.h"
 #include "data/storage.h"
-#include "economy/avatars/meta_neighbours.h"
 #include "economy/backgrounds/bg_dialog.h"
 #include "economy/backgrounds/bg_loading.h"
 #include "economy/backgrounds/bg_mgr.h"
@@ -35,7 +34,7 @@ void BgItem::Init(const cfbt_Background& row) {
   isOwn = BgMgr::IsOwned(row);
   const bool reached =
       row.isFree == 1 || (row.lvUnlock != -1 && Storage::MaxLevel() >= row.lvUnlock);
-  vipObj->SetActive(!reached && row.isSubscriptionUnlock == 1 && metaNeighbours.unlockBg() > 0);
+  vipObj->SetActive(!reached && row.isSubscriptionUnlock == 1 && BgMgr::UnlockBg() > 0);
   LoadThumb(row.id, Owned(&BgItem::show));
   UpdateNewTag();
 }

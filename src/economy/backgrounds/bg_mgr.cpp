@@ -10,11 +10,13 @@
 #include "data/models/user.h"
 #include "data/neighbours.h"
 #include "data/storage.h"
-#include "economy/avatars/meta_neighbours.h"
+#include "economy/backgrounds/theme_and_bg_dialog.h"
 #include "economy/festival/festival_mgr.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "economy/themes/theme_mgr.h"
 #include "engine/draw/sprite.h"
 #include "framework/global.h"
+#include "framework/scenes/scene_mgr.h"
 
 namespace ThemeAndBg {
 namespace {
@@ -29,6 +31,10 @@ const cfbt_Background* Find(int id) {
 
 BgMgr::BgMgr() {
   GameScene::neighbours.selectedBackground = [this] { return SelectedId(); };
+  // From the board's pause dialog: no way on to another level from there.
+  GameScene::neighbours.openThemeAndBg = [](Action<> closed) {
+    SceneMgr::AddNode<ThemeAndBgDialog>("Prefab/ThemeAndBgDialog").Show(false, std::move(closed));
+  };
   LevelManagerBase::festivalPacks = [] {
     // A pack that the build lacks is left out, so that the level keeps its own tiles.
     std::vector<int> packs;
@@ -66,9 +72,11 @@ bool BgMgr::IsOwned(int id) const {
 
 bool BgMgr::IsOwned(const cfbt_Background& row) {
   return row.isFree == 1 || (row.lvUnlock != -1 && Storage::MaxLevel() >= row.lvUnlock) ||
-         (row.isSubscriptionUnlock == 1 && metaNeighbours.unlockBg() > 0) ||
+         (row.isSubscriptionUnlock == 1 && UnlockBg() > 0) ||
          ((row.buyUnlock != -1 || row.isBattleTokenUnlock == 1) && JudgeOwned(row.id));
 }
+
+int BgMgr::UnlockBg() { return Global::pSubscription->GetReward(SubscriptionRewardType::UnlockBg); }
 
 bool BgMgr::JudgeOwned(int id) {
   const bool* flag = DB::User->BgUnlock().Find(std::to_string(id));
@@ -85,8 +93,7 @@ int BgMgr::IsTip(int n_max) const {
   if (n_max == -1) n_max = Storage::MaxLevel();
   for (const cfbt_Background& row : DataCfg::cfbt_Backgrounds) {
     if (row.lvUnlock != n_max) continue;
-    if ((row.isSubscriptionUnlock == 1 && metaNeighbours.unlockBg() == 1) || JudgeOwned(row.id))
-      return 0;
+    if ((row.isSubscriptionUnlock == 1 && UnlockBg() == 1) || JudgeOwned(row.id)) return 0;
     return row.id;
   }
   return 0;

@@ -19,6 +19,8 @@ class BgMgr final {
   void SetSelectedId(int id);
   bool IsOwned(int id) const;
   static bool IsOwned(const cfbt_Background& row);
+  /// The subscription's benefit for backgrounds: 1 while it unlocks them.
+  static int UnlockBg();
   /// Its unlock flag: bought, watched for, won or given.
   static bool JudgeOwned(int id);
   void Save(int id);

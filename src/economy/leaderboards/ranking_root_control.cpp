@@ -23,7 +23,6 @@ int RankingRootControl::_changePage(RankingType type) {
 }
 
 void RankingRootControl::ClickBtnPage(MButton& btn) {
-  if (&btn == btnCur.get()) return;
   SwtichBtnPage(btn);
   _changePage(static_cast<RankingType>(btn.nTag));
 }

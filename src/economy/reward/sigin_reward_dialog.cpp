@@ -1,10 +1,9 @@
 #include "economy/reward/sigin_reward_dialog.h"
 
 #include "data/config/const_tables.h"
-#include "data/db.h"
-#include "data/models/user.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/reward/reward_item.h"
+#include "economy/store/stores_mgr.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/group.h"
 #include "engine/scene/register.h"
@@ -40,7 +39,7 @@ void SiginRewardDialog::Show(RewardType type, std::vector<int> iNums, std::vecto
   receiveBtn->node().SetActive(!offer);
   sSign = s_sign;
   if (OverBoard()) DispatcherMgr::Emit("PauseGame", true);
-  const bool adFree = DB::User->BExeAd();
+  const bool adFree = Global::pStores->ExeAd();
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].id == PropID::ExeAd && !isShowExeAdIcon && adFree) continue;
     rews.push_back(rows[i]);

@@ -12,9 +12,12 @@
 #include "framework/language/language_manager.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/quit_game_dialog.h"
 #include "platform/device.h"
 #include "platform/facts.h"
+#include "services/device/native_platform.h"
 #include "services/device/vibration_controller.h"
+#include "services/service_settings.h"
 
 using Language::LanguageManager;
 
@@ -37,6 +40,11 @@ void InitSetting::OnStart() {
   if (musicBtn) showBtn(musicBtn, AudioMgr::I().IsMusicOn());
   if (soundBtn) showBtn(soundBtn, AudioMgr::I().IsSoundOn());
   if (shockBtn) showBtn(shockBtn, VibrationController::I().IsShockdOn);
+  if (contactBtn && ServiceSettings::Text("feedbackAddress").empty()) {
+    // A mail with nowhere to go: the help button takes the row alone.
+    contactBtn->SetActive(false);
+    if (helpBtn) helpBtn->SetLocalPosition({0, helpBtn->localPosition().y});
+  }
   if (!pScroll) return;
   pCell->node().SetActive(false);
   LanguageManager& languages = LanguageManager::Instance();
@@ -117,16 +125,35 @@ void InitSetting::ClickBtnItem(MButton& btn) {
   _placeList();
 }
 
-void InitSetting::ClickHelp(MButton&) {
+// The back key reaches every open dialog: this one's close button rests while another is above.
+template <class T>
+T& InitSetting::OpenAbove(const std::string& path) {
   if (closeBtn) closeBtn->SetInteractable(false);
-  auto& help = SceneMgr::AddNode<DialogShow>("Prefab/HelpDialog");
-  help.FunCloseCallback = Owned([this] {
+  auto& above = SceneMgr::AddNode<T>(path);
+  above.FunCloseCallback = Owned([this] {
     if (closeBtn) closeBtn->SetInteractable(true);
   });
+  return above;
 }
 
 void InitSetting::ClickContact(MButton&) { Global::SendMail(); }
 
+void InitSetting::ClickHelp(MButton&) { OpenAbove<DialogShow>("Prefab/HelpDialog"); }
+
+void InitSetting::ClickBtnChooseImage(MButton&) {
+  OpenAbove<DialogShow>("Prefab/ChooseImageDialog");
+}
+
+void InitSetting::ClickQuit(MButton&) {
+  auto& quit = OpenAbove<QuitGameDialog>("Prefab/QuitGameDialog");
+  quit.Show();
+  quit.func_callback_sure = [unlock = quit.FunCloseCallback] {
+    unlock();
+    NativePlatform::Helper::Quit();
+  };
+}
+
 REGISTER_COMPONENT(InitSetting, Component, musicBtn, soundBtn, shockBtn, btnExpand, closeBtn, ver,
-                   pScroll, pContent, pCell, ClickMusic, ClickSound, ClickShock, ClickBtnExpand,
-                   ClickHelp, ClickContact);
+                   pScroll, pContent, pCell, helpBtn, contactBtn, ClickMusic, ClickSound,
+                   ClickShock, ClickBtnExpand, ClickHelp, ClickContact, ClickBtnChooseImage,
+                   ClickQuit);

@@ -4,9 +4,9 @@
 
 class DialogShow;
 
-/// The settings: music, sounds and vibration, the language, the version and help. Every part is
-/// optional, so a smaller template may carry only some. The switches act at once and reach the
-/// profile when the dialog closes.
+/// The settings: music, sounds and vibration, the language, the version, help, the player's
+/// picture and quitting. Every part is optional, so a smaller template may carry only some. The
+/// switches act at once and reach the profile when the dialog closes.
 class InitSetting final : public Component {
  protected:
   void OnCreate() override;
@@ -24,7 +24,12 @@ class InitSetting final : public Component {
   void ClickBtnItem(MButton& btn);
   void ClickHelp(MButton& btn);
   void ClickContact(MButton& btn);
+  void ClickBtnChooseImage(MButton& btn);
+  /// Asks first; confirming ends the app.
+  void ClickQuit(MButton& btn);
   void _placeList();
+  template <class T>
+  T& OpenAbove(const std::string& path);
 
   Ref<Node> musicBtn;
   Ref<Node> soundBtn;
@@ -32,6 +37,9 @@ class InitSetting final : public Component {
   Ref<MButton> btnExpand;
   Ref<MButton> closeBtn;
   Ref<Text> ver;
+  /// The contact button shows only where a feedback address is set; help then sits alone.
+  Ref<Node> helpBtn;
+  Ref<Node> contactBtn;
   /// The window of the language list, and the content that moves in it.
   Ref<Node> pScroll;
   Ref<Node> pContent;

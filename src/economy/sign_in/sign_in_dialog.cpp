@@ -21,6 +21,7 @@ void SignInItem::Init(const cfbt_SignIn& cfg, int value) {
   state = value;
   recivedObj->SetActive(state == kClaimed);
   reciveObj->SetActive(state != kClaimed);
+  if (todayObj) todayObj->SetActive(state == kToday);
   // A claimed day keeps its name too, rather than the template's.
   LanguageExtend::SetLBy(nameTex, {cfg.id});
   try {
@@ -82,6 +83,6 @@ void SignInDialog::_close(MButton& btn) {
   Close([after] { after(false); });
 }
 
-REGISTER_COMPONENT(SignInItem, Component, nameTex, reciveObj, recivedObj, reciveBtn, anim,
+REGISTER_COMPONENT(SignInItem, Component, nameTex, reciveObj, recivedObj, todayObj, reciveBtn, anim,
                    rewardIcon, rewardTex, ClickReceive);
 REGISTER_COMPONENT(SignInDialog, DialogBase, closeBtn, items, _close);

@@ -21,6 +21,8 @@ class SignInItem final : public Component {
   Ref<Text> nameTex;
   Ref<Node> reciveObj;
   Ref<Node> recivedObj;
+  /// Optional: marks the day that can be claimed.
+  Ref<Node> todayObj;
   Ref<MButton> reciveBtn;
   Ref<Animator> anim;
   Ref<Image> rewardIcon;

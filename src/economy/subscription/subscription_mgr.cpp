@@ -3,8 +3,10 @@
 #include "data/config/const_tables.h"
 #include "data/config/data_cfg.h"
 #include "data/wallet/prop_id.h"
+#include "economy/avatars/head_mrg.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/stores_mgr.h"
+#include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/util/string_extend.h"
 #include "services/analytics/sdk_analytics.h"
@@ -24,13 +26,6 @@ void UserProperty(const std::string& key, Json value) {
   SDKAnalytics::I().Track("").Add(key, std::move(value)).UserSet();
 }
 
-/// The avatar frame follows the benefit once avatars are part of the game.
-void FrameBenefit(int frameId, bool unlock) {
-  if (frameId > 0)
-    Log::Info(fmt::format("No avatar manager takes frame {} ({})", frameId,
-                          unlock ? "unlocked" : "locked"));
-}
-
 }  // namespace
 
 int SubscriptionMgr::GetReward(SubscriptionRewardType type) const {
@@ -47,14 +42,16 @@ void SubscriptionMgr::SetSubscribedId(const std::string& id) {
 void SubscriptionMgr::SetReward(const std::string& reward) {
   UserProperty("IsSubscription", true);
   for (const std::vector<int>& row : StringExtend::ToInt(reward, 2, ',', '|').value_or(IntGrid())) {
+    // The frame is unlocked and worn while the subscription lasts.
     if (row[0] == static_cast<int>(SubscriptionRewardType::HeadFrameUnlock))
-      FrameBenefit(row[1], true);
+      Global::pHeadMrg->SetUnLockHeadFrame(row[1], true, true);
     StorageMgr::SetInt(Key(row[0]), row[1]);
   }
 }
 
 void SubscriptionMgr::CancelSubscription() {
-  FrameBenefit(GetReward(SubscriptionRewardType::HeadFrameUnlock), false);
+  if (const int frame = GetReward(SubscriptionRewardType::HeadFrameUnlock); frame != 0)
+    Global::pHeadMrg->SetUnLockHeadFrame(frame, false, false);
   UserProperty("IsSubscription", false);
   SetSubscribedId("");
   for (int benefit = 0; benefit <= static_cast<int>(SubscriptionRewardType::HeadFrameUnlock);

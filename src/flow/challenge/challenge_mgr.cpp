@@ -229,7 +229,8 @@ void ChallengeMgr::InitLevelData() {
 
 int ChallengeMgr::Id() const { return DB::Challenge->Cid(); }
 void ChallengeMgr::SetId(int value) { DB::Challenge->SetCid(value); }
-int ChallengeMgr::MaxLv() const { return DB::Challenge->Maxlv(); }
+// A damaged store must not leave the map locked with no open level to unlock it.
+int ChallengeMgr::MaxLv() const { return std::max(DB::Challenge->Maxlv(), 0); }
 void ChallengeMgr::SetMaxLv(int value) { DB::Challenge->SetMaxlv(value); }
 bool ChallengeMgr::IsHellMode() const { return DB::Challenge->BHellMode(); }
 void ChallengeMgr::SetIsHellMode(bool value) { DB::Challenge->SetBHellMode(value); }

@@ -34,6 +34,7 @@
 #include "services/analytics/sdk_apps_flyer.h"
 #include "services/cloud/sdk_firebase_auth.h"
 #include "services/device/native_platform.h"
+#include "services/login/own_server_login.h"
 #include "services/notifications/notification_cfg.h"
 #include "services/sdk/appsflyer_sdk.h"
 #include "services/sdk/facebook_sdk.h"
@@ -60,6 +61,21 @@ void StartSdks() {
   // The group is not settled yet, so the chapters come without a group's variant.
   Global::pStarMapMgr->cfgs =
       Table(LoadMgr::LoadJson<std::vector<StarMapCfg>>("Json/cfbt_StarMap"));
+}
+
+/// One of the level tables, in the player's group's variant, its levels numbered as layers.
+std::vector<LevelData> LevelTable(const std::string& path) {
+  std::vector<LevelData> levels = Table(UserGroupMgr::I().LoadJson<std::vector<LevelData>>(path));
+  LevelConfig::NumberLayers(levels);
+  return levels;
+}
+
+void LoadAtlases() {
+  const UserGroupMgr& group = UserGroupMgr::I();
+  LevelConfig::ayAtlas = Table(group.LoadJson<std::vector<AtlasData>>("Json/cfgAtlas"));
+  LevelConfig::dicImgPack = group.LoadJson<std::map<std::string, ImgPack>>("Json/cfgImgPacks")
+                                .value_or(std::map<std::string, ImgPack>());
+  AdvertisingMgr::I().Init();
 }
 
 void LoadNotifications() {
@@ -95,11 +111,13 @@ void LoadingScene::OnStart() {
   NativePlatform::Helper::Init();
 
   AddProgressMaxS(StartSdks);
-  // The steps keep their places, and their units of the bar, for the features that will join
-  // them: the leaderboards and the winning streak.
-  AddProgressMaxE([] { AdvertisingMgr::I().Init(); });
-  AddProgressMaxE(LevelConfig::Load);  // all four level tables
-  AddProgressMaxE([] { RankingMgr::I().Init(); });
+  // The heavy tables each take a frame of their own.
+  AddProgressMaxE(LoadAtlases);
+  AddProgressMaxE([] { LevelConfig::ayLevels = LevelTable("Json/cfgLevels"); });
+  AddProgressMaxE([] {
+    LevelConfig::ayChallengeLevels = LevelTable("Json/cfgChallengeLevels");
+    RankingMgr::I().Init();
+  });
   AddProgressMaxE([] {
     DataCfg::Init();
     AdManager::I().Initialize();
@@ -113,7 +131,17 @@ void LoadingScene::OnStart() {
     Global::pProp->Init();
     Global::pStarMapMgr->Init();
   });
-  AddProgressMaxE([] { Global::pStores->InitPurchases(); });
+  AddProgressMaxE([] {
+    Global::pStores->InitPurchases();
+    // The busy overlay covers the login's requests, however long they take.
+    Authentication::OwnServerLogin::Instance().openMask = [](bool show) {
+      if (show) {
+        SceneMgr::OpenWaiting(-1, 0);
+      } else {
+        SceneMgr::CloseWaiting();
+      }
+    };
+  });
   fMax += 3;  // the race
   StartRace();
   anim->Play("into", Animator::Wrap::Hold);

@@ -63,7 +63,8 @@ void PigBankDialog::OnCloseClick(MButton& btn) {
 }
 
 void PigBankDialog::OnBuyClick(MButton&) {
-  if (data) Global::pStores->BuyPay(*data, {}, true);
+  // The store fills in the bank's gold and its premium as the row's reward.
+  if (data && isCanBuy) Global::pStores->BuyPay(*data, {}, true);
 }
 
 void PigBankDialog::BuySuccess(GiftType type) {

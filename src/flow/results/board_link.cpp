@@ -8,12 +8,16 @@
 #include "board/props/prop_control.h"
 #include "board/props/prop_expend_control.h"
 #include "economy/banners/settlement_dialog.h"
+#include "economy/dialogs/tooltip_dialog.h"
 #include "economy/tasks/task_mgr.h"
 #include "flow/results/result_board.h"
 #include "flow/results/revive_dialogs.h"
 #include "flow/results/win_dialog_base.h"
+#include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/adverts/ad_manager.h"
+#include "services/adverts/placements.h"
 
 namespace GameResult {
 namespace {
@@ -34,6 +38,24 @@ void LinkBoard() {
   asks.countRemovedTiles = [](int tiles) {
     Global::pTask->ModifyTaskTemValue(ExternalTask::TaskType::Block, tiles, false);
   };
+  asks.clearLevelTasks = [] { Global::pTask->ClearTemValue(); };
+  asks.showTooltip = [](const std::string& key) {
+    // Free: the board may close the tooltip after it has gone by itself with a scene change.
+    return Action<>([tooltip = Ref<TooltipDialog>(TooltipDialog::CreateDown(key))] {
+      if (tooltip) tooltip->Close();
+    });
+  };
+  asks.showLvInterstitial = [](Action<std::string> done) {
+    Global::ShowLvInterstitial(std::move(done), INTER_PLACE::Set);
+  };
+  asks.showBanner = [](bool show) {
+    if (show) {
+      Global::ShowBanner();
+    } else {
+      AdManager::I().BannerHide();
+    }
+  };
+  asks.setStar = [](int level, int stars) { Global::pStarMapMgr->SetStar(level, stars); };
   board.score = [] { return Main().pScore->GetScore(); };
   board.stars = [] { return Main().pScore->GetStarCount(); };
   board.eliminated = [] { return Main().pJudgeCtrl->counters.nEliminate; };

@@ -9,6 +9,8 @@
 #include "data/models/achievements.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/banners/settlement_dialog.h"
+#include "economy/free_gold/free_gold_dialog.h"
+#include "economy/gifts/gift_data_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -76,10 +78,13 @@ void InitResurgenceSet::ClickBtnAdvRebirth(MButton& btn) {
 void InitResurgenceSet::ClickBtnGoldRebirth(MButton& btn) {
   if (!bActive || pDialog->IsClosing()) return;
   if (Global::pProp->money() < cf_const::resurgenceNeedGold) {
-    // The countdown waits while the player reads why. (The gift offer for gold joins here with
-    // the offers.)
+    // The countdown waits while an offer of gold shows; with none to show, while the player
+    // reads why nothing happened.
+    const Action<> resume = [] { Tween::PlayId(kTimer); };
     Tween::PauseId(kTimer);
-    Global::CreateTipDialog("NotEnoughGold", false, [](bool) { Tween::PlayId(kTimer); });
+    if (GiftDataMgr::ins().TryPopGiftImmediately(GiftTriggerType::Gold, resume, false)) return;
+    Tween::PauseId(kTimer);
+    Global::CreateTipDialog("NotEnoughGold", false, [resume](bool) { resume(); });
     return;
   }
   bActive = false;
@@ -167,6 +172,7 @@ void LostDialog::Show(LostType kind) {
   rewardCtr->Init();
   tfHintTime->SetActive(kind == LostType::TimeOut);
   tfHintBoom->SetActive(kind == LostType::BoomBlasts);
+  free->Init();
   Open();
   WithPropUses(SDKAnalytics::I().Track("Level_Fail").RecordLevel())
       .Add("FailType", EnumName(kind))
@@ -216,4 +222,4 @@ REGISTER_COMPONENT(InitResurgenceSet, Component, tfBtnAdv, tfBtnGold, isFail, Cl
                    ClickBtnGoldRebirth);
 REGISTER_COMPONENT(ResurgenceDialog, DialogBase, imgTitle, textMsg, textHint, pResurgence);
 REGISTER_COMPONENT(LostDialog, DialogBase, rewardCtr, textLv, tfHintTime, tfHintBoom, pResurgence,
-                   ClickBtnAgain, ClickBtnGoHome);
+                   free, ClickBtnAgain, ClickBtnGoHome);

@@ -3,6 +3,8 @@
 #include "flow/results/lost_type.h"
 #include "framework/dialogs/dialog_base.h"
 
+class FreeGold;
+
 namespace GameResult {
 
 class RewardCtr;
@@ -70,6 +72,8 @@ class LostDialog final : public DialogBase {
   Ref<Node> tfHintTime;
   Ref<Node> tfHintBoom;
   Ref<InitResurgenceSet> pResurgence;
+  /// Gold for an advert, while the day has adverts left.
+  Ref<FreeGold> free;
   LostType _kType = LostType::TimeOut;
 };
 

@@ -9,6 +9,7 @@
 #include "economy/subscription/subscription_mgr.h"
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/group.h"
 #include "engine/scene/register.h"
 #include "flow/results/result_board.h"
 #include "flow/results/reward_widgets.h"
@@ -39,6 +40,9 @@ void WinDialogBase::_start() {
   btnHome->node().SetActive(false);
   btnNext->node().SetActive(false);
   btnAdv->node().SetActive(false);
+  tfParkGo->SetActive(false);
+  tfMagicCubeGo->SetActive(false);
+  tfBanner->SetActive(false);
   LanguageExtend::SetLBy(textLv, {Global::pLevel->nCurLv + 1});
   rewardCtr->Init();
   InitBtn();
@@ -110,7 +114,35 @@ void WinDialogBase::_showBtn() {
   if (btnNext->node().active()) {
     btnNext->SetInteractable(true);
     TweenMgr::ScaleMinToMax(btnNext, 0, 1, 0.1);
+  } else if (tfBanner->active()) {
+    SetCanvasGroupShow(*tfBanner, true);
+    TweenMgr::ScaleMinToMax(tfBanner, 0, 1, 0.1);
   }
+}
+
+void WinDialogBase::ChooseBanner(const Ref<Node>& content) {
+  content->SetActive(true);
+  tfBanner->SetActive(true);
+  SetCanvasGroupShow(*tfBanner, false);
+}
+
+void WinDialogBase::SetCanvasGroupShow(Node& tf, bool show) {
+  Group& group = tf.Require<Group>();
+  group.interactable = show;
+  group.alpha = show ? 1 : 0;
+}
+
+void WinDialogBase::ClickBtnParkGo(MButton& btn) {
+  btn.SetInteractable(false);
+  _goAmusementPark();
+}
+
+void WinDialogBase::_goAmusementPark() {
+  pDialog->Close([] {
+    AudioMgr::I().ResumeMusic();
+    SceneMgr::SetData("Banner");
+    SceneMgr::LoadScene("AmusementParkScene");
+  });
 }
 
 void WinDialogBase::_Close(Action<> callback) {
@@ -164,4 +196,5 @@ void WinDialogBase::ClickBtnRestart(MButton& btn) {
 
 using GameResult::WinDialogBase;
 REGISTER_COMPONENT(WinDialogBase, Component, pStarCountCtrl, rewardCtr, scTitle, textLv, btnHome,
-                   btnNext, btnAdv, ClickBtnGoHome, ClickBtnRestart, ClickBtnAdv, ClickBtnNext);
+                   btnNext, btnAdv, tfBanner, tfParkGo, tfMagicCubeGo, ClickBtnGoHome,
+                   ClickBtnRestart, ClickBtnAdv, ClickBtnNext, ClickBtnParkGo);

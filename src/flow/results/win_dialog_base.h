@@ -30,6 +30,11 @@ class WinDialogBase : public Component {
   /// Closes the dialog and then runs `callback`.
   void _Close(Action<> callback);
   void _showBtn();
+  void _goAmusementPark();
+  /// Shows the banner with `content` once the buttons appear.
+  void ChooseBanner(const Ref<Node>& content);
+  /// The group of `tf` takes taps and shows, or neither.
+  static void SetCanvasGroupShow(Node& tf, bool show);
   /// The advert button serves as the plain way on.
   void ShowNextWord();
   /// The advert button offers gold for a video; the plain way on shows beside it.
@@ -37,6 +42,7 @@ class WinDialogBase : public Component {
 
   void ClickBtnGoHome(MButton& btn);
   void ClickBtnRestart(MButton& btn);
+  void ClickBtnParkGo(MButton& btn);
 
   Ref<DialogShow> pDialog;
   Ref<StarCountControl> pStarCountCtrl;
@@ -46,6 +52,10 @@ class WinDialogBase : public Component {
   Ref<MButton> btnHome;
   Ref<MButton> btnNext;
   Ref<MButton> btnAdv;
+  /// The frame of the one banner to another mode, and the contents it may show.
+  Ref<Node> tfBanner;
+  Ref<Node> tfParkGo;
+  Ref<Node> tfMagicCubeGo;
   bool bOpenCondition = false;
   bool bAdvGold = false;
 
@@ -65,6 +75,14 @@ class WinNorDialog final : public WinDialogBase {
   void ClickBtnNextLevel(MButton& btn) override;
 
  private:
+  friend Reflection;
+
+  /// The end of the chain: the buttons, then the battle pass's notice.
+  void ShowBtn();
+  /// At most one banner, for a win that offers no advert gold.
+  void InitBanner(int m);
+  void ClickBtnMagicCubeGo(MButton& btn);
+
   /// Whether this win moved the road on, rather than replaying a passed level.
   bool bRaised = false;
 };

@@ -7,11 +7,15 @@
 #include "data/models/user.h"
 #include "data/storage.h"
 #include "economy/battle_pass/battle_token_dialog.h"
+#include "economy/dialogs/unlock_party_dialog.h"
 #include "economy/star_chest/star_chest_mgr.h"
 #include "engine/scene/register.h"
+#include "flow/challenge/challenge_dialogs.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/result_board.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "flow/streak/activity_dialog.h"
 #include "flow/streak/activity_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -19,6 +23,7 @@
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/util/m_math.h"
+#include "minigames/park/amusement_park_mgr.h"
 #include "services/analytics/sdk_analytics.h"
 #include "services/analytics/sdk_apps_flyer.h"
 
@@ -61,10 +66,29 @@ void WinNorDialog::OnStart() {
     });
   }));
   chain.Push(Owned([this] {
-    _showBtn();
-    BattleTokenTopDialog::CheckOpen();
+    if (Global::pChallenge->Dialog() || Storage::MaxLevel() < cf_const::unLockChallenge)
+      return LinearTrigger::Next("WinDialog");
+    Global::pChallenge->SetDialog(true);
+    bOpenCondition = false;
+    SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog").Show([] {
+      LinearTrigger::Next("WinDialog");
+    });
+  }));
+  chain.Push(Owned([this] {
+    if (Global::pParkMgr->Dialog() || Storage::MaxLevel() < cf_const::unLockParkLv)
+      return ShowBtn();
+    Global::pParkMgr->SetDialog(true);
+    SceneMgr::AddNode<UnlockPartyDialog>("Prefab/UnlockPartyDialog")
+        .Show(Owned(&WinNorDialog::ShowBtn));
   }));
   _start();
+}
+
+void WinNorDialog::ShowBtn() {
+  _showBtn();
+  using Game::Activity::WinningStreak::ActivityDialog;
+  if (!ActivityDialog::CheckActivityReward(Owned([this] { _Close([] { _NextLevel(); }); })))
+    BattleTokenTopDialog::CheckOpen();
 }
 
 void WinNorDialog::InitBtn() {
@@ -77,8 +101,28 @@ void WinNorDialog::InitBtn() {
       chest.Star() + Ask(board.stars, "stars") < chest.Get().cNum) {
     Storage::SetWinAdvGoldOpenCondition(m + MMath::Random(5, 8) - 1);
     ShowAdvGold();
+    return;
   }
-  // The banners to other modes come with those modes.
+  InitBanner(m);
+}
+
+// The challenge and winning-streak banners join these with their modes.
+void WinNorDialog::InitBanner(int m) {
+  const int number = Global::pLevel->nCurLv + 1;
+  const bool energy = DB::User->Physical() >= 1;
+  if (number == cf_const::unLockParkLv && energy) return ChooseBanner(tfParkGo);
+  if (number == cf_const::unlockMagicCube) return ChooseBanner(tfMagicCubeGo);
+  if (Storage::WinChallengeBannerOpenCondition() >= m) return;
+  std::vector<Ref<Node>> candidates;
+  if (m >= cf_const::unLockParkLv && energy) candidates.push_back(tfParkGo);
+  if (candidates.empty()) return;
+  Storage::SetWinChallengeBannerOpenCondition(m + MMath::Random(8, 11) - 1);
+  ChooseBanner(candidates[MMath::Random(static_cast<int>(candidates.size()))]);
+}
+
+void WinNorDialog::ClickBtnMagicCubeGo(MButton& btn) {
+  btn.SetInteractable(false);
+  _GoHome();
 }
 
 void WinNorDialog::ClickBtnNextLevel(MButton& btn) {
@@ -90,4 +134,4 @@ void WinNorDialog::ClickBtnNextLevel(MButton& btn) {
 
 using GameResult::WinDialogBase;
 using GameResult::WinNorDialog;
-REGISTER_COMPONENT(WinNorDialog, WinDialogBase);
+REGISTER_COMPONENT(WinNorDialog, WinDialogBase, ClickBtnMagicCubeGo);

@@ -32,16 +32,21 @@ void StarMapMgr::Init() {
 int StarMapMgr::GetMaxLvCount() const { return cfgs.empty() ? 0 : cfgs.back().max; }
 
 int StarMapMgr::GetStar(int nLv) const {
-  if (nLv >= 0 && nLv < static_cast<int>(ayStarNum.size())) return ayStarNum[nLv];
   const int* stored = StoredStars(nLv);
-  return stored ? *stored : 0;
+  if (nLv < 0 || nLv >= static_cast<int>(ayStarNum.size())) return stored ? *stored : 0;
+  // A level passed without a result of its own, as the tutorial level is, counts 3 at once, as
+  // it will after the next start.
+  if (ayStarNum[nLv] == 0 && !stored && nLv < Storage::MaxLevel()) return 3;
+  return ayStarNum[nLv];
 }
 
 void StarMapMgr::SetStar(int nLv, int nStar) {
-  const int old = GetStar(nLv);
+  const bool inside = nLv >= 0 && nLv < static_cast<int>(ayStarNum.size());
+  // The newest level is counted as passed just before its result arrives: its own 0 holds here.
+  const int old = inside ? ayStarNum[nLv] : GetStar(nLv);
   // A level that reads 0 without an entry would read 3 once passed; its 0 has to be written down.
   if (old > nStar || (old == nStar && (old == 3 || StoredStars(nLv)))) return;
-  if (nLv >= 0 && nLv < static_cast<int>(ayStarNum.size())) ayStarNum[nLv] = nStar;
+  if (inside) ayStarNum[nLv] = nStar;
   DB::AchUser->SetSumStar(DB::AchUser->SumStar() + nStar - old);
   DB::AchUser->SetSumWeekStar(DB::AchUser->SumWeekStar() + nStar - old);
   DB::StarMap->SetLvStar(std::to_string(nLv + 1), nStar);
@@ -52,7 +57,7 @@ int StarMapMgr::GetStarNum() const { return GetStarNum(1, static_cast<int>(aySta
 int StarMapMgr::GetStarNum(int nMin, int nMax) const {
   int sum = 0;
   for (int number = std::max(nMin, 1); number <= std::min<int>(nMax, ayStarNum.size()); ++number)
-    sum += ayStarNum[number - 1];
+    sum += GetStar(number - 1);
   return sum;
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/models/all.h"
 #include "data/neighbours.h"
-#include "economy/avatars/meta_neighbours.h"
 #include "flow/road_test.h"
 #include "framework/global.h"
+#include "framework/loading/storage_mgr.h"
 
 using Avatars = RoadTest;
 
@@ -89,13 +89,13 @@ TEST_F(Avatars, DataThatBreaksTheRulesFallsBackToTheDefaults) {
 }
 
 TEST_F(Avatars, AReplacedProfileBringsTheSubscriptionFrameAndRedrawsTheLook) {
-  metaNeighbours.headFrameUnlock = [] { return 9; };
   DB::User->SetUnlockHeadDialog(true);
   Global::pHeadMrg->SetGender(1);
   int redrawn = 0;
   Global::pHeadMrg->OnHeadInfoChange.Add([&](const std::vector<int>&) { ++redrawn; });
+  // The benefit is kept on the device; a profile from the server lacks its frame.
+  StorageMgr::SetInt("Subscription_HeadFrameUnlock", 9);
   DataCenter::neighbours.updateHead();
   EXPECT_EQ(Global::pHeadMrg->GetHeadFrame(), 9);
   EXPECT_EQ(redrawn, 1);
-  metaNeighbours.headFrameUnlock = [] { return 0; };
 }

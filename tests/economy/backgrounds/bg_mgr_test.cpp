@@ -2,7 +2,7 @@
 
 #include "board/game/board_neighbours.h"
 #include "data/models/all.h"
-#include "economy/avatars/meta_neighbours.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "flow/road_test.h"
 #include "framework/global.h"
 #include "platform/date_time.h"
@@ -42,10 +42,10 @@ TEST_F(Backgrounds, ANewProfileTakesTheDefaultOrElseTheFirst) {
 
 TEST_F(Backgrounds, ABackgroundNoLongerOwnedGivesWayToTheDefault) {
   BgMgr& mgr = *Global::pBg;
-  metaNeighbours.unlockBg = [] { return 1; };
+  Global::pSubscription->SetReward("3|1");
   mgr.SetSelectedId(7);
   EXPECT_EQ(mgr.SelectedId(), 7) << "owned through the subscription";
-  metaNeighbours.unlockBg = [] { return 0; };
+  Global::pSubscription->CancelSubscription();
   EXPECT_EQ(mgr.SelectedId(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/reward/reward_type.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "flow/road_test.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
@@ -69,6 +70,14 @@ TEST_F(Rewards, FillTwoEvenLinesForFiveOrSix) {
   }
   EXPECT_EQ(Global::pProp->money(), gold + 1 + 1 + 3 + 5)
       << "a subscription extra counts as its size";
+}
+
+TEST_F(Rewards, LeaveOutAnAdFreeRowForAPlayerWhomASubscriptionKeepsFreeOfAdverts) {
+  Global::pSubscription->SetSubscribedId("zellora.vip.week");
+  Global::pSubscription->SetReward("0|1");
+  Grant("4|1,0|50", {});
+  Wait(0.4);
+  EXPECT_EQ(TextAt("Line1/A/Value"), "x 50") << "the gold takes the first cell";
 }
 
 TEST_F(Rewards, FromAStarChestOpenTheChestFirst) {

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "data/models/gift_stalls.h"
+#include "data/models/user.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/avatars/head_mrg.h"
 #include "economy/gifts/gift_data_mgr.h"
 #include "economy/store/iap_manager.h"
 #include "economy/store/store_rows.h"
@@ -152,13 +154,17 @@ TEST_F(Store, SellsTheSubscriptionAndThePassWithoutARewardDialog) {
 }
 
 TEST_F(Store, ClearsTheBenefitsWhenTheServiceReportsNoSubscription) {
+  DB::User->SetUnlockHeadDialog(true);
   Global::pSubscription->SetSubscribedId("zellora.vip.week");
-  Global::pSubscription->SetReward("0|1,1|50,5|1");
+  Global::pSubscription->SetReward("0|1,1|50,5|1,6|10");
+  EXPECT_EQ(Global::pHeadMrg->GetHeadFrame(), 10) << "the subscriber wears the frame";
   Global::pStores->InitCallBack(true, {}, "");
   EXPECT_FALSE(Global::pSubscription->JudgeSubscribed());
   for (int benefit = 0; benefit <= 6; ++benefit)
     EXPECT_EQ(Global::pSubscription->GetReward(static_cast<SubscriptionRewardType>(benefit)), 0);
   EXPECT_FALSE(Global::pStores->ExeAd());
+  EXPECT_FALSE(Global::pHeadMrg->IsUnLockHeadFrame(10));
+  EXPECT_EQ(Global::pHeadMrg->GetHeadFrame(), 1);
 }
 
 TEST_F(Store, BuildsThePigBanksProductFromTheBankAtTheGrant) {

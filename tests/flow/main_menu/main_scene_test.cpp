@@ -91,9 +91,13 @@ TEST_F(MainMenu, TheParkTabAnswersWithItsTipUntilTheParkOpens) {
 
 TEST_F(MainMenu, TheWayHomeAllowsGiftOffersAgain) {
   LaunchToMenu();
+  Storage::SetMaxLevel(3);
   GiftDataMgr::ins().ResetShowPopStatus(false);
+  SceneMgr::LoadScene("MainScene");
+  Wait(1);
+  EXPECT_THAT(GiftDataMgr::ins().buttonShowGifts, IsEmpty()) << "no new offer on the same visit";
   Global::GoMainScene("GameScene");
   Wait(1);
-  EXPECT_TRUE(GiftDataMgr::ins().isShowPopGift);
+  EXPECT_EQ(GiftDataMgr::ins().buttonShowGifts.size(), 1u) << "the menu's offer row chose anew";
   EXPECT_EQ(SceneMgr::sEnterIn, "GameScene");
 }

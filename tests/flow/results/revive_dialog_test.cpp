@@ -1,5 +1,7 @@
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
+#include "economy/gifts/gift_data_mgr.h"
+#include "economy/store/stores_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/revive_dialogs.h"
@@ -48,6 +50,23 @@ TEST_F(Revive, WithoutGoldWaitsWhileThePlayerReadsWhy) {
   EXPECT_THAT(Dialogs(), ElementsAre("SettlementFailDialog"));
 }
 
+TEST_F(Revive, WithoutGoldOfferGoldAndWaitForTheOffer) {
+  Clock::Set(DateTime(2027, 1, 4, 10));
+  Storage::SetMaxLevel(12);
+  gift_const::Init();
+  Global::pStores->InitPurchases();
+  cf_const::resurgenceNeedGold = 1'000'000;
+  Lose(LostType::TimeOut);
+  Wait(1);
+  Tap("Gold");
+  Wait(8);
+  ASSERT_EQ(Dialogs().size(), 2u);
+  EXPECT_NE(Dialogs().back(), "TipDialog") << "an offer of gold, not the plain word";
+  Tap("Close");
+  Wait(7);
+  EXPECT_THAT(Dialogs(), ElementsAre("SettlementFailDialog")) << "the countdown went on";
+}
+
 TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   Global::pTask->Init();
   Global::pTask->ModifyTaskTemValue(ExternalTask::TaskType::Block, 30, false);
@@ -61,6 +80,14 @@ TEST_F(Revive, RunOutIntoTheBannerAndTheLostDialogThatRetries) {
   Back();
   Step();
   EXPECT_THAT(Dialogs(), ElementsAre("LostDialog"));
+  const int gold = Global::pProp->money();
+  Tap("FreeGold");
+  for (int i = 0; i < 100 && Dialogs().back() != "SiginRewardDialog"; ++i) Wait(0.1);
+  EXPECT_THAT(Dialogs(), ElementsAre("LostDialog", "SiginRewardDialog"));
+  Wait(0.5);
+  Tap("Receive");
+  Wait(0.5);
+  EXPECT_GT(Global::pProp->money(), gold) << "gold for an advert on the way to a retry";
   Tap("Again");
   EXPECT_ANY_THROW(Tap("Again"));
   Wait(0.5);

@@ -2,11 +2,15 @@
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
+#include "economy/tasks/task_mgr.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/park/amusement_park_mgr.h"
+#include "services/adverts/ad_manager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -92,6 +96,7 @@ TEST_F(WinDialogs, AreWhatTheBoardOpensThroughItsHooks) {
 
 TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   Storage::SetMaxLevel(12);
+  Global::pChallenge->SetDialog(true);  // the challenge maps were announced before
   stars = 1;
   const int gold = Global::pProp->money();
   Win();
@@ -112,4 +117,83 @@ TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   Win();
   Wait(4);
   EXPECT_EQ(TextAt("Adv/Word"), "Next") << "not again before the mark";
+}
+
+TEST_F(WinDialogs, StandBesideTheBoardsOtherHooks) {
+  GameScene::BoardNeighbours& asks = GameScene::neighbours;
+  Action<> close = asks.showTooltip("Teacher7");
+  Wait(0.3);
+  EXPECT_THAT(Dialogs(), ElementsAre("TooltipDialog"));
+  close();
+  close();  // the board may close it twice: once for a new hint, once when the line fades
+  Wait(0.5);
+  EXPECT_THAT(Dialogs(), IsEmpty());
+
+  std::string answer;
+  asks.showLvInterstitial([&](const std::string& result) { answer = result; });
+  Wait(0.1);
+  EXPECT_EQ(answer, "fail") << "no interstitial this early on the road";
+
+  level.nCurLv = 8;
+  asks.showBanner(true);
+  EXPECT_TRUE(AdManager::I().BannerHasShow());
+  asks.showBanner(false);
+  EXPECT_FALSE(AdManager::I().BannerHasShow());
+
+  Global::pTask->ModifyTaskTemValue(ExternalTask::TaskType::Block, 6, false);
+  asks.clearLevelTasks();
+  EXPECT_EQ(Global::pTask->GetTemVale(ExternalTask::TaskType::Block), 0);
+
+  Global::pStarMapMgr->SetStar(4, 1);
+  asks.setStar(4, 3);
+  asks.setStar(4, 2);
+  EXPECT_EQ(Global::pStarMapMgr->GetStar(4), 3);
+}
+
+TEST_F(WinDialogs, AnnounceTheParkOnceAndThenLeadIntoIt) {
+  Global::pChallenge->SetDialog(true);  // the challenge maps were announced before
+  Storage::SetWinAdvGoldOpenCondition(100);
+  DB::User->SetPhysical(5);
+  Storage::SetMaxLevel(cf_const::unLockParkLv - 1);
+  Win();
+  Wait(4);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog", "UnlockPartyDialog"));
+  EXPECT_ANY_THROW(Tap("ParkGo")) << "the banner waits for the buttons";
+  Tap("Sure");
+  Wait(0.5);
+  EXPECT_TRUE(Global::pParkMgr->Dialog());
+  Tap("ParkGo");
+  EXPECT_ANY_THROW(Tap("ParkGo"));
+  Wait(1);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+}
+
+TEST_F(WinDialogs, NowAndThenShowABannerIntoTheParkInsteadOfAdvertGold) {
+  Storage::SetWinAdvGoldOpenCondition(100);
+  Global::pParkMgr->SetDialog(true);
+  Global::pChallenge->SetDialog(true);
+  DB::User->SetPhysical(1);
+  Storage::SetMaxLevel(20);
+  Win();
+  const int mark = Storage::WinChallengeBannerOpenCondition();
+  EXPECT_GE(mark, 28);
+  EXPECT_LE(mark, 30);
+  Wait(4);
+  EXPECT_THAT(Dialogs(), ElementsAre("WinNorDialog"));
+  EXPECT_EQ(TextAt("ParkGo/Label"), "The park is open: come and play!");
+  Tap("Adv");
+  Wait(0.5);
+
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("ParkGo/Label"), "") << "not again before the mark";
+  Tap("Adv");
+  Wait(0.5);
+
+  DB::User->SetPhysical(0);
+  Storage::SetWinChallengeBannerOpenCondition(0);
+  Win();
+  Wait(4);
+  EXPECT_EQ(TextAt("ParkGo/Label"), "") << "not without energy to play";
+  EXPECT_EQ(Storage::WinChallengeBannerOpenCondition(), 0);
 }
