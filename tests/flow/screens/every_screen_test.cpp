@@ -57,6 +57,8 @@ class EveryScreen : public testing::TestWithParam<Case> {
     driver.Launch();
     if (screen.go) {
       ReachScreen("MainScene");
+      // The player has dealt with what the menu opened by itself before going on.
+      CloseOwnDialogs();
       screen.go();
     }
     ReachScreen(screen.scene);
@@ -94,6 +96,11 @@ class EveryScreen : public testing::TestWithParam<Case> {
         name.begin(), name.end(), [](char c) { return c == '/' || c == ' '; }, '_');
     std::filesystem::create_directories(folder);
     driver.Shot(std::string(folder) + "/" + name + "." + Language() + ".png");
+  }
+
+  static void CloseOwnDialogs() {
+    for (const Ref<Node>& dialog : std::vector(SceneMgr::showingDialogs))
+      if (dialog) dialog->Destroy();
   }
 
   /// The nodes that dialogs open under.
@@ -137,8 +144,7 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
   Check(File());
   if (File() == "_ScenePrefab/LoadingScene") return;
   // The dialogs that the screen opened by itself have been looked at with it.
-  for (const Ref<Node>& dialog : std::vector(SceneMgr::showingDialogs))
-    if (dialog) dialog->Destroy();
+  CloseOwnDialogs();
   CloseSince(Present(), File());
   const std::set<const Node*> bare = Present();
   for (const auto& [file, dialog] : ScreenOpenings::Dialogs()) {

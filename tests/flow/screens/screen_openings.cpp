@@ -33,12 +33,21 @@
 #include "economy/turntable/turntable_dialog.h"
 #include "engine/draw/sprite.h"
 #include "flow/adventure/adventure_dialogs.h"
+#include "flow/challenge/challenge_dialogs.h"
+#include "flow/challenge/challenge_mgr.h"
+#include "flow/challenge/challenge_scene.h"
+#include "flow/challenge/win_challenge_dialog.h"
 #include "flow/pig_bank/pig_bank_dialog.h"
+#include "flow/pvp/pvp_dialog.h"
+#include "flow/pvp/pvp_result_dialog.h"
 #include "flow/results/revive_dialogs.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "flow/star_map_scene/level_select_dialog.h"
+#include "flow/streak/activity_dialog.h"
+#include "flow/streak/activity_mgr.h"
 #include "framework/dialogs/dialog_show.h"
+#include "framework/dialogs/tip_dialog.h"
 #include "framework/global.h"
 #include "framework/language/language_manager.h"
 #include "framework/scenes/scene_mgr.h"
@@ -62,6 +71,19 @@ std::function<void()> Plain(const std::string& file) {
 
 Screen Park(AmusementParkType type) {
   return {ParkSceneName(type), [type] { Global::pParkMgr->GoParkGame(type); }};
+}
+
+/// A level of the challenge map, normal or hell, as tapping its node starts it.
+std::function<void()> ChallengeLevel(bool hell) {
+  return [hell] {
+    if (hell) Global::pChallenge->BecomeHellMode();
+    Global::isChallengeLv = true;
+    Global::pChallenge->SetCurLv(0);
+    if (hell)
+      SceneMgr::LoadScene("HellGameScene", "HellChallenge");
+    else
+      SceneMgr::LoadScene("ChallengeGameScene", "Challenge");
+  };
 }
 
 /// The first offer that opens a pop-up of its own, with the record that offering it starts, as
@@ -102,6 +124,21 @@ const std::map<std::string, Screen>& Screens() {
       {"_ScenePrefab/GameKlotskiScene", Park(AmusementParkType::Klotski)},
       {"_ScenePrefab/GameMatchTileScene", Park(AmusementParkType::MatchTile)},
       {"_ScenePrefab/GameMagicCubeScene", Park(AmusementParkType::MagicCube)},
+      {"_ScenePrefab/ChallengeScene", {"ChallengeScene", [] { Challenge::OpenMap("Icon"); }}},
+      {"_ScenePrefab/HellChallengeScene",
+       {"HellChallengeScene",
+        [] {
+          Global::pChallenge->BecomeHellMode();
+          Challenge::OpenMap("Icon");
+        }}},
+      {"_ScenePrefab/ChallengeGameScene", {"ChallengeGameScene", ChallengeLevel(false)}},
+      {"_ScenePrefab/HellGameScene", {"HellGameScene", ChallengeLevel(true)}},
+      {"_ScenePrefab/PVPGameScene",
+       {"PVPGameScene",
+        [] {
+          SceneMgr::SetData("Tickets");
+          SceneMgr::LoadScene("PVPGameScene", "MainScene");
+        }}},
       // The first level greets a new player with the mascot and the tutorial's first hints.
       {"Prefab/Tutorials1",
        {"GameScene",
@@ -119,6 +156,15 @@ const std::map<std::string, Dialog>& Dialogs() {
   const std::string wood = "_ScenePrefab/GameWoodBlockScene";
   static const std::map<std::string, Dialog> dialogs{
       // Over the menu, and over every screen alike.
+      {"Prefab/Activity/WinningStreak/ActivityDialog",
+       {menu, [] { Game::Activity::WinningStreak::ActivityDialog::Create(); }}},
+      {"Prefab/Activity/WinningStreak/ActivityHelpDialog",
+       {menu,
+        [] {
+          SceneMgr::AddTopNode<DialogShow>("Prefab/Activity/WinningStreak/ActivityHelpDialog");
+        }}},
+      {"Prefab/Activity/WinningStreak/ActivityNoticeDialog",
+       {menu, [] { Game::Activity::WinningStreak::ActivityMgr::I().CreateNoticeDialog(); }}},
       {"Prefab/AvatarDialog", {menu, Plain("Prefab/AvatarDialog")}},
       {"Prefab/BattleTokenDialog",
        {menu, [] { SceneMgr::AddNode<BattleTokenDialog>("Prefab/BattleTokenDialog").Show(); }}},
@@ -153,6 +199,8 @@ const std::map<std::string, Dialog>& Dialogs() {
                   Language::LanguageManager::Instance().GetLanguageDataByKey("SetNameNote")->value);
         }}},
       {"Prefab/OtherGameDialog", {menu, Plain("Prefab/OtherGameDialog")}},
+      {"Prefab/PVPDialog", {menu, Plain("Prefab/PVPDialog")}},
+      {"Prefab/PVPHelpDialog", {menu, Plain("Prefab/PVPHelpDialog")}},
       {"Prefab/PigBankDialog",
        {menu, [] { SceneMgr::AddNode<PigBankDialog>("Prefab/PigBankDialog").Show({}); }}},
       {"Prefab/RankingListDialog", {menu, Plain("Prefab/RankingListDialog"), 1.5, {"Pages/Week"}}},
@@ -200,6 +248,15 @@ const std::map<std::string, Dialog>& Dialogs() {
       {"Prefab/WaitingDialog", {menu, [] { SceneMgr::OpenWaiting(0, 0); }}},
 
       // Over a level of the road.
+      {"Prefab/Activity/WinningStreak/ActivityHintDialog",
+       {board,
+        [] {
+          SceneMgr::AddTopNode<TipDialog>("Prefab/Activity/WinningStreak/ActivityHintDialog")
+              .Show(Action<bool>([](bool) {}));
+        }}},
+      {"Prefab/ChallengeDialog",
+       {board,
+        [] { SceneMgr::AddNode<Challenge::ChallengeDialog>("Prefab/ChallengeDialog").Show({}); }}},
       {"Prefab/BuyDirectPurchasingDialog",
        {board,
         [] {
@@ -255,6 +312,26 @@ const std::map<std::string, Dialog>& Dialogs() {
           SceneMgr::AddTopNode<Adventure::AdventureVictoryDialog>("Prefab/Adventure/VictoryDialog");
         }}},
 
+      // Over the challenge map and its levels, and the race.
+      {"Prefab/EnterHellChallengeDialog",
+       {"_ScenePrefab/ChallengeScene",
+        [] {
+          SceneMgr::AddNode<Challenge::EnterHellChallengeDialog>("Prefab/EnterHellChallengeDialog")
+              .Show();
+        }}},
+      {"Prefab/WinChallengeDialog",
+       {"_ScenePrefab/ChallengeGameScene",
+        [] {
+          SceneMgr::AddNode<GameResult::WinChallengeDialog>("Prefab/WinChallengeDialog").Show();
+        },
+        4}},
+      {"Prefab/PVPWinDialog",
+       {"_ScenePrefab/PVPGameScene",
+        [] { SceneMgr::AddNode<PVPResultDialog>("Prefab/PVPWinDialog").WinGame(); }}},
+      {"Prefab/PVPFailDialog",
+       {"_ScenePrefab/PVPGameScene",
+        [] { SceneMgr::AddNode<PVPResultDialog>("Prefab/PVPFailDialog").LoseGame(20); }}},
+
       // Over the chapter map.
       {"Prefab/BgTipDialog",
        {map, [] { SceneMgr::AddNode<ThemeAndBg::BgTipDialog>("Prefab/BgTipDialog").Show(2, {}); }}},
@@ -301,6 +378,8 @@ const std::map<std::string, std::string>& Pieces() {
       {"Prefab/Adventure/Prefab/Chick", "a decoration of the adventure board"},
       {"Prefab/Adventure/Prefab/Home", "a decoration of the adventure board"},
       {"Prefab/BgItem", "a cell of the background chooser"},
+      {"Prefab/ChallengeLvItem", "a level node of the challenge maps"},
+      {"Prefab/ChallengeMapChest", "the chest at the end of a challenge map"},
       {"Prefab/Dialogs/ProductDisplayDialog", "a bubble inside the remove-ads dialog"},
       {"Prefab/FreeGold", "a button of the lost and prop dialogs"},
       {"Prefab/Gift/ButtonsBox", "the menu's column of offer buttons"},
@@ -308,9 +387,13 @@ const std::map<std::string, std::string>& Pieces() {
       {"Prefab/LevelSelectRow", "a row of the level chooser"},
       {"Prefab/RankingCell", "a row of the leaderboard"},
       {"Prefab/ResultStrip", "the reward strip of the result dialogs"},
+      {"Prefab/StreakBanner", "the winning streak's banner on the win dialogs"},
+      {"Prefab/StreakChest", "a chest on the winning streak's bar"},
       {"Prefab/TaskItem", "a row of the task list"},
+      {"Prefab/TutorialLayer", "the layer that a scripted tutorial lays over a screen"},
       {"Prefab/ThemeItem", "a cell of the theme list"},
       {"Prefab/ThemeList", "the theme list, which no screen shows"},
+      {"Prefab/WinBanner", "a banner of the win dialogs that leads into another mode"},
       {"Prefab/WinRanking", "the ranking strip of the win dialogs"},
   };
   return pieces;
