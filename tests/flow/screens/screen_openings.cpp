@@ -294,8 +294,10 @@ const std::map<std::string, Dialog>& Dialogs() {
       {"Prefab/WinNorDialog",
        {board,
         [] {
-          // The avatars' announcement, which a first win opens over it, has been seen.
+          // The announcements that a first win past their levels opens over it have been seen.
           DB::User->SetUnlockHeadDialog(true);
+          Global::pChallenge->SetDialog(true);
+          Global::pParkMgr->SetDialog(true);
           SceneMgr::AddNode<GameResult::WinNorDialog>("Prefab/WinNorDialog").Show();
         },
         4}},
