@@ -1,12 +1,16 @@
 // The board screen on the road's largest board, with the level's effects running: the bars, the
-// deal, a selected tile's frame, the hint's pulse, the timer and the props' idle hint.
+// deal, a selected tile's frame, the hint's pulse, the timer and the props' idle hint, and then a
+// link every 0.45 s, with its line, stars, removal and combo, so that the slowest frames show the
+// work of a link.
 
 #include "app/app.h"
 #include "bench.h"
 #include "board/game/game_scene_base.h"
+#include "board/game/judge_control.h"
 #include "board/game/slot_control_base.h"
 #include "board/level_mgr/level_mgr.h"
 #include "board/levels/level_config.h"
+#include "board/rules/pair_search.h"
 #include "data/config/data_cfg.h"
 #include "data/db.h"
 #include "engine/scene/stage.h"
@@ -31,6 +35,27 @@ int LargestLevel() {
   return best;
 }
 
+/// Links the hint pair every `period` seconds, as a quick player would, `links` times; then the
+/// player stops and the board comes to rest, so that the still screen draws nothing.
+void LinkInTurn(double period, int links) {
+  TweenMgr::DelayCall(period, [period, links] {
+    GameScene::GameSceneBase& scene = *Global::pMain;
+    GameScene::SlotControlBase& board = *scene.pSlotCtrl;
+    if (links == 0) {
+      board.ClearSlotSelect();
+      board.CheckSlotHint();
+      scene.pJudgeCtrl->HideLinkLine();
+      return;
+    }
+    const std::optional<linkboard::HintPair> pair = linkboard::FindHintPair(board.board);
+    if (scene.kGameStatus == GameStatus::Playing && pair) {
+      board.ClickBtnSlot(board.Cell(pair->a));
+      board.ClickBtnSlot(board.Cell(pair->b));
+    }
+    LinkInTurn(period, links - 1);
+  });
+}
+
 void BuildBoard(Node& root) {
   // As the start-up leaves the game: the managers, the boot screen, the profile and the tables.
   Global::SetUp();
@@ -48,6 +73,8 @@ void BuildBoard(Node& root) {
     GameScene::SlotControlBase& board = *Global::pMain->pSlotCtrl;
     board.ClickBtnSlot(board.Cell(board.board.TileIndexes().back()));
     board.SetLinkHint();
+    // Nine links during the measured frames, and rest before the still ones.
+    LinkInTurn(0.45, 9);
   });
 }
 

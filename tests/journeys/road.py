@@ -47,7 +47,7 @@ def play(game, levels, report=None):
             if idle:
                 game.back(then=0.5)
         elif look["screen"] == "MainScene":
-            maxlv = (game.get("User.maxlv") or 0)
+            maxlv = game.get("User.maxlv") or 0
             if maxlv % 10 == 0 and maxlv not in samples:
                 game.wait(2)
                 samples[maxlv] = {**game.stats(), "kib": resident_kib(game)}

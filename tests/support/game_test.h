@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "engine/scene/stage.h"
 #include "framework/prelude.h"
 
 /// A device with an empty data folder and a stage, on the driver's clock. Any recorded error that
@@ -28,6 +29,16 @@ class GameTest : public testing::Test {
   std::vector<std::string> Dialogs();
   /// The shown text whose path ends so; empty without one.
   std::string TextAt(const std::string& path);
+  /// The first live component of type T on the stage whose path holds `under`, or null.
+  template <class T>
+  T* Find(const std::string& under = "") {
+    T* found = nullptr;
+    Stage::Get().root().Walk([&](Node& node) {
+      if (!found && node.IsLive() && node.Path().find(under) != std::string::npos)
+        found = node.Get<T>();
+    });
+    return found;
+  }
 
   Driver driver{{}};
 };

@@ -1,5 +1,6 @@
 #include "board/game/game_main.h"
 
+#include "board/game/board_neighbours.h"
 #include "board/game/slot_control_base.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
@@ -91,8 +92,10 @@ void GameMain::OnTutorialsEnd() {
   if (Level() != 0) return;
   if (Node* overlay = node().Find("Tutorials1")) overlay->Destroy();
   TweenMgr::DelayCall(1, Owned([this] {
-                        if (Level() == Storage::MaxLevel())
+                        if (Level() == Storage::MaxLevel()) {
                           Storage::SetMaxLevel(Storage::MaxLevel() + 1);
+                          neighbours.setStar(0, 3);
+                        }
                         ++Global::pLevel->nCurLv;
                         _InitOne();
                         ResetLevel();

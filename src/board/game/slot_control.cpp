@@ -31,9 +31,11 @@ void SlotControl::Init() {
   _Init(Owned([this] {
     _SetSlotLoc();
     Global::pMain->SetGameStatus(GameStatus::Playing);
-    if (Global::pMain->pTutorialsCtrl) Global::pMain->pTutorialsCtrl->Play();
-    // On a normal level the win test runs once here: a resumed empty board is won at once.
-    if (!Global::isChallengeLv) CheckWin();
+    // On a normal level the win test runs once here: a resumed empty board is won at once, and
+    // its tutorial does not start.
+    if (Global::isChallengeLv || !CheckWin()) {
+      if (Global::pMain->pTutorialsCtrl) Global::pMain->pTutorialsCtrl->Play();
+    }
   }));
   if (Global::pRecordMgr) Global::pRecordMgr->isCanSave = true;
 }

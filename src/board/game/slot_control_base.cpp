@@ -270,14 +270,23 @@ void SlotControlBase::_EliminateLinkSlot(int a, int b) {
       Global::pMain->pPropCtrl->pPropMagicStick->SetLock(true);
     }
   }
-  for (const linkboard::Strike& strike : removal.strikes) {
-    CounterMgr::Add(kAnchorMove);
-    Strike(strike, [] { CounterMgr::Del(kAnchorMove); });
-  }
+  for (size_t i = 0; i < removal.strikes.size(); ++i) CounterMgr::Add(kAnchorMove);
+  StrikeInTurn(removal.strikes, 0);
   CounterMgr::Finish(kAnchorMove);
   PlaySlotAnimation(b);
   DispatcherMgr::Emit("AnimationHint_Reset");
   DispatcherMgr::Emit("PVPEliminateLink");
+}
+
+// One strike at a time, so that the eye can follow each hammer tile to the pair it takes: the
+// next one sets off when the blow before it has landed.
+void SlotControlBase::StrikeInTurn(std::vector<linkboard::Strike> strikes, size_t next) {
+  if (next >= strikes.size()) return;
+  const linkboard::Strike strike = strikes[next];
+  Strike(strike, Owned([this, strikes = std::move(strikes), next] {
+           CounterMgr::Del(kAnchorMove);
+           StrikeInTurn(strikes, next + 1);
+         }));
 }
 
 // Two hammers fly from the hammer tile to the pair it strikes; the pair goes when the second
@@ -285,9 +294,10 @@ void SlotControlBase::_EliminateLinkSlot(int a, int b) {
 void SlotControlBase::Strike(const linkboard::Strike& strike, const Action<>& landed) {
   const Vec2 from = Cell(strike.hammer).node().localPosition();
   const Action<int, bool> hit = Owned([this, landed](int target, bool bDel) {
-    Cell(target).Eliminate(false);
+    ComboCrl& combo = *Global::pMain->pCombo;
+    if (bDel) combo.Combo();
+    Cell(target).Eliminate(combo.comboNum <= 0);
     if (!bDel) return;
-    Global::pMain->pCombo->Combo();
     pJudgeCtrl->ModifyEliminateCount();
     landed();
     PlaySlotAnimation(target);

@@ -91,6 +91,7 @@ class SlotControlBase : public Component {
 
   SlotItem& PopSlotItem(SlotType type);
   void PushSlotItem(SlotItem& slot);
+  void StrikeInTurn(std::vector<linkboard::Strike> strikes, size_t next);
   void Strike(const linkboard::Strike& strike, const Action<>& landed);
   void PlaySlotAnimation(int index);
   Vec2 CellPos(int index) const;

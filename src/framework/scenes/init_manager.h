@@ -2,7 +2,10 @@
 
 #include "framework/prelude.h"
 
-/// The boot scene's component: hands the roots to SceneMgr and loads the first screen.
+class TutorialsControl;
+
+/// The boot scene's component: hands the roots and the root tutorial player to SceneMgr and loads
+/// the first screen.
 class InitManager final : public Component {
  protected:
   void OnCreate() override;
@@ -14,5 +17,7 @@ class InitManager final : public Component {
   Ref<Node> tfMainRoot;
   Ref<Node> tfTopRoot;
   Ref<Node> tfMainRoot3D;
+  /// Plays the tutorials of screens that have no player of their own.
+  Ref<TutorialsControl> pTutorials;
   std::string sLoadScene;
 };

@@ -2,6 +2,7 @@
 #include "board/game/judge_control.h"
 #include "board/game/slot_control_base.h"
 #include "board/game/slot_item.h"
+#include "board/hud/combo_crl.h"
 #include "board/hud/score_star_progress.h"
 #include "board/hud/time_progress.h"
 #include "board/level_mgr/level_mgr.h"
@@ -9,6 +10,7 @@
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
 #include "data/profile_test.h"
+#include "data/storage.h"
 #include "data/wallet/prop_mng.h"
 #include "framework/buttons/m_button.h"
 #include "framework/events/dispatcher_mgr.h"
@@ -55,7 +57,8 @@ constexpr const char* kScene = R"({"size": [720, 1280],
                "Countdown": {"children": {"Text": {"Text": {}}}}}},
     "Board": {"size": [700, 840],
       "GameScene.SlotControl": {"pJudgeCtrl": ".", "pSlotItem": "Cell", "tfSelect": "Select",
-        "tfAniLayer": "Effects", "tfCentent": "Cells", "pLinkFailCtrl": "LinkFail"},
+        "tfAniLayer": "Effects", "tfCentent": "Cells", "pLinkFailCtrl": "LinkFail",
+        "pAniCtrlHammer": "Hammer"},
       "GameScene.JudgeControl": {"tfCellStar": "Star", "tfHCellLine": "LineH",
         "tfVCellLine": "LineV", "tfCCellLine": "Joint", "tfStarPos": "Score",
         "circleParent": "Lines", "lineParent": "Lines", "starParent": "Stars"},
@@ -76,6 +79,8 @@ constexpr const char* kScene = R"({"size": [720, 1280],
             "Cover": {"Image": {"solid": true}},
             "Props": {"children": {"None": {"active": false}, "Eliminate": {"active": false}}}}},
         "Select": {"Image": {"solid": true}},
+        "Hammer": {"active": false, "AnimationControl": {"bDestroy": true},
+          "Animator": {"clips": {"hammer": {"length": 0.5, "events": [[0.22, "hit"]]}}}},
         "Star": {"size": [30, 30], "Image": {"solid": true}},
         "LineH": {"Image": {"solid": true}}, "LineV": {"Image": {"solid": true}},
         "Joint": {"Image": {"solid": true}}}}}})";
@@ -156,6 +161,31 @@ TEST_P(BoardScene, LevelsOfEveryKindArePlayedByTapsToTheirWin) {
       << "a point for every cell of every path";
 }
 
+TEST_F(BoardScene, HammerTilesStrikeOneAfterAnother) {
+  levels.nCurLv = 1;
+  scene->InitLevel();
+  WaitForPlay();
+  GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+  // Every tile carries a hammer, so one link sets off a strike on every other pair in turn.
+  for (const int tile : board.board.TileIndexes())
+    board.board.SetProp(tile, GamePropType::Eliminate);
+  const int strikes = static_cast<int>(board.board.TileIndexes().size()) / 2 - 1;
+  ASSERT_GE(strikes, 3);
+  LinkAPair();
+  const int& chain = scene->pCombo->comboNum;
+  // A hammer flies for 0.5 s and lands its blow 0.22 s into its swing.
+  Wait(0.6);
+  EXPECT_EQ(chain, 0) << "the link itself; no blow has landed yet";
+  Wait(0.3);
+  EXPECT_EQ(chain, 1) << "the first strike has landed, and only it";
+  Wait(0.72);
+  EXPECT_EQ(chain, 2);
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Waiting) << "the board waits for the last blow";
+  Wait(0.72 * (strikes - 2));
+  EXPECT_EQ(chain, strikes);
+  EXPECT_FALSE(board.IsNotEmtyKinds());
+}
+
 TEST_F(BoardScene, ABurntFuseLosesTheLevelAndARevivePlaysOnWithoutBombs) {
   std::vector<GameScene::LostType> losses;
   GameScene::neighbours.openRevive = [&](GameScene::LostType kind) { losses.push_back(kind); };
@@ -225,6 +255,24 @@ TEST_F(BoardScene, TheNormalScreenResumesTheSameBoardScoreAndTime) {
   EXPECT_EQ(scene->pScore->GetScore(), score);
   EXPECT_EQ(scene->pTimer->Time(), seconds);
   EXPECT_EQ(scene->pJudgeCtrl->counters.nEliminate, 6);
+}
+
+TEST_F(BoardScene, TheTutorialLevelEndsWithItsScriptAndCountsAsPassedWithThreeStars) {
+  std::vector<std::pair<int, int>> stars;
+  GameScene::neighbours.setStar = [&](int level, int star) { stars.emplace_back(level, star); };
+  scene->node().Destroy();
+  levels.nCurLv = 0;
+  std::string json = kScene;
+  json.replace(json.find("GameSceneBase"), 13, "GameMain");
+  scene = Build(json).Get<GameScene::GameSceneBase>();
+  Wait(1);
+  DispatcherMgr::Emit("TutorialsEnd");
+  Wait(0.5);
+  EXPECT_EQ(levels.nCurLv, 0) << "the next level follows after a second";
+  Wait(0.6);
+  EXPECT_EQ(levels.nCurLv, 1);
+  EXPECT_EQ(Storage::MaxLevel(), 1);
+  EXPECT_THAT(stars, testing::ElementsAre(std::pair(0, 3)));
 }
 
 TEST_F(BoardScene, PropsAreSpentFromTheWalletThenOfferedForSale) {

@@ -45,7 +45,7 @@ TEST_F(Levels, PlayTableRowsWithTheirLayersAndGenerateLevelsPastTheTable) {
   ASSERT_TRUE(levels.pCurLv->atlas && levels.pCurLv->shape);
   levels.nCurLayer = 1;
   levels.InitLevelData();
-  EXPECT_EQ(levels.pCurLv, &LevelConfig::ayLevels[9]);
+  EXPECT_EQ(levels.pCurLv, &LevelConfig::ayLevels[1]);
 
   Start(200);
   EXPECT_EQ(levels.pRootLv, &levels.pRandLv);

@@ -1,4 +1,5 @@
 #include "board/game/board_neighbours.h"
+#include "board/tutorials/tutorials_control.h"
 #include "data/models/all.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/star_chest/star_chest_mgr.h"
@@ -74,6 +75,9 @@ TEST_F(WinDialogs, AtAChapterEndLeadToTheMapOnlyWhenThisWinEndedIt) {
   Tap("Yes");
   Wait(1);
   EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
+  TutorialsControl* menuTutorials = Find<TutorialsControl>("MainScene");
+  ASSERT_TRUE(menuTutorials && menuTutorials->IsPlay()) << "the menu shows the way to the map";
+  menuTutorials->Close();
 
   // The chain that stopped at the chapter's end must not leave the next win without buttons.
   Win();
