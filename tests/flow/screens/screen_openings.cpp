@@ -392,7 +392,7 @@ const std::map<std::string, std::string>& Pieces() {
       {"Prefab/StreakBanner", "the winning streak's banner on the win dialogs"},
       {"Prefab/StreakChest", "a chest on the winning streak's bar"},
       {"Prefab/TaskItem", "a row of the task list"},
-      {"Prefab/TutorialLayer", "the layer that a scripted tutorial lays over a screen"},
+      {"Prefab/Tutorials", "the tutorial player that screens lay over themselves"},
       {"Prefab/ThemeItem", "a cell of the theme list"},
       {"Prefab/ThemeList", "the theme list, which no screen shows"},
       {"Prefab/WinBanner", "a banner of the win dialogs that leads into another mode"},
