@@ -167,7 +167,7 @@ std::vector<Result> OpenScreens(Opener& opener) {
   for (const std::string& path : Templates("_ScenePrefab")) {
     const std::string name = path.substr(path.find('/') + 1);
     // The loading screen sets up the profile, which a run does once.
-    if (name.ends_with("3D") || name == "LoadingScene") continue;
+    if (name == "LoadingScene") continue;
     const auto open = [&]() -> Node& { return SceneMgr::LoadScene(name); };
     const auto close = [&](Node&) {
       opener.Run(0.5);
