@@ -1,0 +1,321 @@
+// How long the game's own work takes when a screen or a dialog opens: building its template with
+// the creation hooks, the first frame (start, update, layout) and the first build of its batches,
+// which is where its texts are laid out. Each is opened as the game opens it, from a started game,
+// many times over after one open that loads its pictures and glyphs. This row prints its own
+// table; its line in the frame table is of an empty stage.
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "bench.h"
+#include "dialog_openers.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "framework/dialogs/dialog_base.h"
+#include "framework/global.h"
+#include "framework/scenes/scene_mgr.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+
+namespace {
+
+using namespace engine;
+using Steady = std::chrono::steady_clock;
+
+constexpr int kOpens = 30;
+constexpr double kFrameTime = 1.0 / 60;
+constexpr double kDialogLimit = 8;
+constexpr double kScreenLimit = 16;
+constexpr int kMostSettles = 60;
+
+double Since(Steady::time_point from) {
+  return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
+}
+
+struct Figure {
+  double median = 0, p99 = 0;
+
+  static Figure Of(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double share) {
+      return samples[size_t(share * double(samples.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
+  }
+};
+
+struct Result {
+  std::string name;
+  double limit = 0;
+  Figure build, update, batch, total;
+  /// Recorded while it opened and closed: a defect that the table should not hide.
+  int errors = 0;
+  std::string firstError;
+
+  bool IsWithinLimit() const { return total.median <= limit; }
+};
+
+/// The window that the bench draws in, so that the first build of batches makes real glyph pages.
+SDL_Renderer* BenchTarget() {
+  SDL_Renderer* target = SDL_GetRenderer(SDL_GetWindowFromID(1));
+  if (!target) throw std::runtime_error("the bench's window has no renderer");
+  return target;
+}
+
+class Opener {
+ public:
+  Opener() : renderer_(BenchTarget()) {}
+
+  /// A frame as the game's loop runs it, but for drawing.
+  void Frame() {
+    Update();
+    renderer_.Build(Stage::Get());
+  }
+  void Run(double seconds) {
+    for (double passed = 0; passed < seconds; passed += kFrameTime) Frame();
+  }
+
+  void SettleOnMenu() {
+    for (int i = 0; SceneMgr::IsSwitching() || SceneMgr::sCurSceneName != "MainScene"; ++i) {
+      if (i == kMostSettles)
+        throw std::runtime_error("the game stays on " + SceneMgr::sCurSceneName);
+      Run(0.5);
+    }
+  }
+
+  /// Opens with `open` and tidies up with `close`, once to load what it shows and then `kOpens`
+  /// times to measure.
+  Result Measure(std::string name, double limit, const std::function<Node&()>& open,
+                 const std::function<void(Node&)>& close) {
+    std::vector<double> build, update, batch, total;
+    Result result{std::move(name), limit};
+    for (int i = -1; i < kOpens; ++i) {
+      const auto start = Steady::now();
+      Node& opened = open();
+      const double built = Since(start);
+      Update();
+      const double updated = Since(start);
+      renderer_.Build(Stage::Get());
+      const double done = Since(start);
+      close(opened);
+      const std::vector<std::string> errors = TakeErrors();
+      if (result.errors == 0 && !errors.empty()) result.firstError = errors.front();
+      result.errors += static_cast<int>(errors.size());
+      if (i < 0) continue;
+      build.push_back(built);
+      update.push_back(updated - built);
+      batch.push_back(done - updated);
+      total.push_back(done);
+    }
+    result.build = Figure::Of(build);
+    result.update = Figure::Of(update);
+    result.batch = Figure::Of(batch);
+    result.total = Figure::Of(total);
+    return result;
+  }
+
+ private:
+  void Update() {
+    Device::Get().BeginFrame();
+    Stage::Get().Update(kFrameTime);
+    Device::Get().EndFrame();
+  }
+
+  Renderer renderer_;
+};
+
+std::vector<std::string> Templates(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& file : Files::List(Device::Get().resources().folder()))
+    if (file.starts_with(folder + "/") && file.ends_with(".json"))
+      found.push_back(file.substr(0, file.size() - 5));
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+/// The templates of Prefab/ whose root is a dialog; the rest are pieces of screens and dialogs.
+std::vector<std::string> Dialogs() {
+  std::vector<std::string> dialogs;
+  for (const std::string& path : Templates("Prefab"))
+    if (BuildTemplate(path)->Get<DialogBase>()) dialogs.push_back(path);
+  return dialogs;
+}
+
+/// Closes the dialogs that opened after the first `count`, and with them any that they opened.
+void CloseDialogsFrom(size_t count) {
+  std::vector<Ref<Node>>& dialogs = SceneMgr::showingDialogs;
+  for (size_t i = count; i < dialogs.size(); ++i)
+    if (dialogs[i]) dialogs[i]->Destroy();
+  if (dialogs.size() > count) dialogs.resize(count);
+}
+
+/// The screens, each with the main menu in between: a screen is always opened from another.
+std::vector<Result> OpenScreens(Opener& opener) {
+  std::vector<Result> results;
+  for (const std::string& path : Templates("_ScenePrefab")) {
+    const std::string name = path.substr(path.find('/') + 1);
+    // The loading screen sets up the profile, which a run does once.
+    if (name == "LoadingScene") continue;
+    const auto open = [&]() -> Node& { return SceneMgr::LoadScene(name); };
+    const auto close = [&](Node&) {
+      opener.Run(0.5);
+      SceneMgr::LoadScene("MainScene");
+      // The start-up that the loading screen begins must be over before the next open.
+      opener.SettleOnMenu();
+      CloseDialogsFrom(0);
+      opener.Frame();
+    };
+    results.push_back(opener.Measure(path, kScreenLimit, open, close));
+  }
+  return results;
+}
+
+void GoTo(Opener& opener, const std::string& screen) {
+  if (SceneMgr::sCurSceneName != screen) SceneMgr::LoadScene(screen);
+  opener.Run(1);
+  CloseDialogsFrom(0);
+  opener.Frame();
+}
+
+std::vector<Result> OpenDialogs(Opener& opener) {
+  std::map<std::string, std::vector<std::pair<std::string, DialogOpener::Open>>> byScreen;
+  for (const std::string& path : Dialogs()) {
+    const auto special = DialogOpeners().find(path);
+    DialogOpener how = special == DialogOpeners().end() ? DialogOpener() : special->second;
+    if (!how.open)
+      how.open = [](const std::string& path) -> Node& {
+        return SceneMgr::AddNode<DialogBase>(path).node();
+      };
+    byScreen[how.screen].emplace_back(path, how.open);
+  }
+  std::vector<Result> results;
+  for (const auto& [screen, dialogs] : byScreen) {
+    GoTo(opener, screen);
+    for (const auto& [path, open] : dialogs) {
+      size_t before = 0;
+      const auto opening = [&, &path = path, &open = open]() -> Node& {
+        before = SceneMgr::showingDialogs.size();
+        return open(path);
+      };
+      const auto close = [&](Node& dialog) {
+        CloseDialogsFrom(before);
+        if (!dialog.IsDestroyed()) dialog.Destroy();
+        opener.Frame();
+      };
+      results.push_back(opener.Measure(path, kDialogLimit, opening, close));
+    }
+  }
+  GoTo(opener, "MainScene");
+  return results;
+}
+
+void Print(FILE* out, std::vector<Result> results) {
+  std::sort(results.begin(), results.end(),
+            [](const Result& a, const Result& b) { return a.total.median > b.total.median; });
+  fmt::print(out, "{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}\n", "opening", "build",
+             "first frame", "first batch", "whole", "limit", "errors");
+  const auto figure = [](const Figure& f) {
+    return fmt::format("{:.2f} / {:.2f}", f.median, f.p99);
+  };
+  for (const Result& result : results)
+    fmt::print(out, "{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}{}\n", result.name,
+               figure(result.build), figure(result.update), figure(result.batch),
+               figure(result.total), result.limit, result.errors,
+               result.IsWithinLimit() ? "" : "  over its limit");
+  fmt::print(
+      out,
+      "Milliseconds, median / 99th percentile of {} opens each, slowest first, after one open that "
+      "loads the pictures. Limits: {} ms for a dialog, {} ms for a screen.\n",
+      kOpens, kDialogLimit, kScreenLimit);
+  for (const Result& result : results)
+    if (result.errors > 0) fmt::print(out, "{}: {}\n", result.name, result.firstError);
+  fmt::print(out, "\n");
+}
+
+/// The real start-up, as far as a quiet main menu.
+void StartGame(Node& root, Opener& opener) {
+  Global::SetUp();
+  Instantiate("Boot", root);
+  opener.SettleOnMenu();
+  opener.Run(1);
+  CloseDialogsFrom(0);
+  opener.Frame();
+  TakeErrors();
+}
+
+// A run sets up the profile once, and the rows before this one set up parts of it by hand. So this
+// row runs the same program again with the variable below, which makes it the first row there, and
+// that run prints the table of opens and ends.
+constexpr const char* kAloneVariable = "ZELLORA_BENCH_OPENING";
+
+bool OpenEverything(Node& root, FILE* out) {
+  Opener opener;
+  StartGame(root, opener);
+  std::vector<Result> results = OpenScreens(opener);
+  for (Result& dialog : OpenDialogs(opener)) results.push_back(std::move(dialog));
+  Print(out, results);
+  return std::all_of(results.begin(), results.end(),
+                     [](const Result& result) { return result.IsWithinLimit(); });
+}
+
+[[noreturn]] void OpenEverythingAlone(Node& root) {
+  FILE* out = fdopen(std::stoi(std::getenv(kAloneVariable)), "w");
+  const bool withinLimits = OpenEverything(root, out);
+  std::fclose(out);
+  std::filesystem::remove_all(Device::Get().dataDir());
+  std::fflush(stdout);
+  std::_Exit(withinLimits ? 0 : 1);
+}
+
+void OpenInRunOfItsOwn(Node&) {
+  int channel[2];
+  if (pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
+  const std::string variable = fmt::format("{}={}", kAloneVariable, channel[1]);
+  std::vector<char*> environment{const_cast<char*>(variable.c_str())};
+  for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
+  environment.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, channel[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  char program[] = "/proc/self/exe";
+  char* arguments[] = {program, nullptr};
+  pid_t child = 0;
+  std::fflush(stdout);
+  const int failed = posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(channel[1]);
+  if (failed) throw std::runtime_error("cannot run the bench again");
+  char buffer[4096];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+    std::fwrite(buffer, 1, size_t(got), stdout);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    throw std::runtime_error("the run that opens every screen and dialog failed");
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  if (std::getenv(kAloneVariable)) {
+    std::vector<BenchScene>& scenes = BenchScene::All();
+    scenes.insert(scenes.begin(), {"opening", OpenEverythingAlone});
+  } else {
+    BenchScene::Add({"opening (the table above)", OpenInRunOfItsOwn});
+  }
+  return true;
+}();
+
+}  // namespace
