@@ -74,6 +74,13 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
+void Count(Tally& tally, const LevelRun& run) {
+  tally.wins += run.won;
+  tally.best_stars = std::max(tally.best_stars, run.stars);
+  if (run.won) tally.least_left = std::min(tally.least_left, run.left);
+  if (!run.won) ++tally.lost[run.lost];
+}
+
 /// A fresh player's difficulty, as a new profile has it.
 void FreshDifficulty() {
   DataCenter::Difficulty& difficulty = *DB::Difficulty;
@@ -98,13 +105,8 @@ void PlayRoad(const Options& options, uint64_t seed, std::vector<Tally>& tallies
     for (int attempt = 0; attempt < 10; ++attempt) {
       level.SetRootLevelData();
       const LevelRun run = PlayLevel(options.pace, random);
-      if (attempt == 0 && index + 1 >= options.first) {
-        Tally& tally = tallies[static_cast<size_t>(index)];
-        tally.wins += run.won;
-        tally.best_stars = std::max(tally.best_stars, run.stars);
-        if (run.won) tally.least_left = std::min(tally.least_left, run.left);
-        if (!run.won) ++tally.lost[run.lost];
-      }
+      if (attempt == 0 && index + 1 >= options.first)
+        Count(tallies[static_cast<size_t>(index)], run);
       if (run.won) {
         level.DifficultyLevelUp(static_cast<int>(run.left));
         break;
@@ -125,11 +127,7 @@ void PlayChallenge(const Options& options, uint64_t seed, std::vector<Tally>& ta
     challenge.SetRootLevelData();
     random = Random(seed * 1000003 + static_cast<uint64_t>(id));
     Tally& tally = tallies[static_cast<size_t>(id - 1)];
-    const LevelRun run = PlayLevel(options.pace, random);
-    tally.wins += run.won;
-    tally.best_stars = std::max(tally.best_stars, run.stars);
-    if (run.won) tally.least_left = std::min(tally.least_left, run.left);
-    if (!run.won) ++tally.lost[run.lost];
+    Count(tally, PlayLevel(options.pace, random));
   }
 }
 
@@ -152,11 +150,11 @@ int main(int argc, char** argv) {
     Global::pLevel =
         options.challenge ? static_cast<LevelManagerBase*>(Global::pChallenge) : Global::pNorLevel;
     Global::isChallengeLv = options.challenge;
-    const size_t levels =
-        options.challenge ? LevelConfig::ayChallengeLevels.size() : LevelConfig::ayLevels.size();
-    if (options.last <= 0 || options.challenge)
-      options.last = std::min(options.last <= 0 ? static_cast<int>(levels) : options.last,
-                              static_cast<int>(levels));
+    const int levels = static_cast<int>(options.challenge ? LevelConfig::ayChallengeLevels.size()
+                                                          : LevelConfig::ayLevels.size());
+    if (options.last <= 0) options.last = levels;
+    // Past its table the road plays generated levels; the challenge has only its table.
+    if (options.challenge) options.last = std::min(options.last, levels);
     std::vector<Tally> tallies(static_cast<size_t>(options.last));
     for (int seed = 1; seed <= options.seeds; ++seed) {
       if (options.challenge)
