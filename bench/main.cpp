@@ -36,10 +36,20 @@ double Milliseconds(Steady::time_point from) {
   return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
 }
 
-double Median(std::vector<double> samples) {
-  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-  return samples[samples.size() / 2];
-}
+/// The median and the 99th percentile: how long a frame usually takes, and how long the slowest
+/// of a hundred do.
+struct Figure {
+  double median = 0;
+  double p99 = 0;
+
+  static Figure Of(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double share) {
+      return samples[size_t(share * double(samples.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
+  }
+};
 
 double CpuSeconds() {
   timespec now{};
@@ -49,20 +59,43 @@ double CpuSeconds() {
 
 struct Row {
   int nodes = 0, tweens = 0, drawCalls = 0;
-  double update = 0, batching = 0, frame = 0, floor = 0;
+  Figure update, batching, engine, frame, floor;
   int stillDrawn = 0;
   double stillCpu = 0;
 
-  double engine() const { return update + batching; }
   bool IsWithinLimits() const {
-    return engine() <= kEngineLimit && frame <= floor * kFloorFactorLimit && stillDrawn == 0 &&
-           stillCpu < kStillCpuLimit;
+    return engine.median <= kEngineLimit && frame.median <= floor.median * kFloorFactorLimit &&
+           stillDrawn == 0 && stillCpu < kStillCpuLimit;
   }
 };
 
-/// The engine's own frame, piece by piece, then the whole of it with drawing.
+/// The floor's copy of what the renderer built last.
+struct FloorFrame {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<Floor::Batch> batches;
+
+  explicit FloorFrame(const Renderer::Frame& built) : vertices(built.vertices.size()) {
+    std::memcpy(vertices.data(), built.vertices.data(), vertices.size() * sizeof(SDL_Vertex));
+    for (const Renderer::Batch& batch : built.batches) {
+      int width = 1, height = 1;
+      SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height);
+      const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+      batches.push_back({batch.texture,
+                         width,
+                         height,
+                         {whole(batch.clip.min.x), whole(batch.clip.min.y),
+                          whole(batch.clip.width()), whole(batch.clip.height())},
+                         batch.firstVertex,
+                         batch.vertexCount});
+    }
+  }
+};
+
+/// The engine's own frame, piece by piece, then the whole of it with drawing. Each frame is
+/// followed by the floor drawing the same batches, so that both meet the same load.
 void MeasureFrames(App& app, Renderer& renderer, SDL_Renderer* target, Row& row) {
-  std::vector<double> update, batching, frame;
+  std::vector<double> update, batching, engine, frame, floor;
+  Floor bare(target);
   for (int i = 0; i < kWarmUp + kMeasured; ++i) {
     const auto start = Steady::now();
     app.Frame(1.0 / 60);
@@ -72,41 +105,23 @@ void MeasureFrames(App& app, Renderer& renderer, SDL_Renderer* target, Row& row)
     renderer.Draw();
     WaitForPixels(target);
     renderer.Present();
+    const double drawn = Milliseconds(start);
+
+    const FloorFrame copy(renderer.frame());
+    const auto floorStart = Steady::now();
+    bare.DrawFrame(copy.vertices, copy.batches);
     if (i < kWarmUp) continue;
+    floor.push_back(Milliseconds(floorStart));
     update.push_back(updated);
     batching.push_back(built - updated);
-    frame.push_back(Milliseconds(start));
+    engine.push_back(built);
+    frame.push_back(drawn);
   }
-  row.update = Median(update);
-  row.batching = Median(batching);
-  row.frame = Median(frame);
-}
-
-void MeasureFloor(const Renderer& renderer, SDL_Renderer* target, Row& row) {
-  const Renderer::Frame& built = renderer.frame();
-  std::vector<SDL_Vertex> vertices(built.vertices.size());
-  std::memcpy(vertices.data(), built.vertices.data(), vertices.size() * sizeof(SDL_Vertex));
-  std::vector<Floor::Batch> batches;
-  for (const Renderer::Batch& batch : built.batches) {
-    int width = 1, height = 1;
-    SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height);
-    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    batches.push_back({batch.texture,
-                       width,
-                       height,
-                       {whole(batch.clip.min.x), whole(batch.clip.min.y), whole(batch.clip.width()),
-                        whole(batch.clip.height())},
-                       batch.firstVertex,
-                       batch.vertexCount});
-  }
-  Floor floor(target);
-  std::vector<double> frame;
-  for (int i = 0; i < kWarmUp + kMeasured; ++i) {
-    const auto start = Steady::now();
-    floor.DrawFrame(vertices, batches);
-    if (i >= kWarmUp) frame.push_back(Milliseconds(start));
-  }
-  row.floor = Median(frame);
+  row.update = Figure::Of(update);
+  row.batching = Figure::Of(batching);
+  row.engine = Figure::Of(engine);
+  row.frame = Figure::Of(frame);
+  row.floor = Figure::Of(floor);
 }
 
 /// The real loop of the game on the same scene, once nothing has moved for a while.
@@ -132,7 +147,6 @@ Row Measure(const BenchScene& scene, platform::Device& device, platform::Window&
   row.tweens = app.stage().tweens().Count();
   MeasureFrames(app, renderer, window.renderer(), row);
   row.drawCalls = static_cast<int>(renderer.frame().batches.size());
-  MeasureFloor(renderer, window.renderer(), row);
   MeasureStill(app, window, renderer, row);
   return row;
 }
@@ -158,26 +172,28 @@ int main() {
     device.OpenStorage();
     platform::Window window(platform::PixelSize{720, 1280});
 
-    fmt::print("{:<26} {:>6} {:>6} {:>5} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6}\n",
-               "scene", "nodes", "tweens", "calls", "update", "batch", "engine", "frame", "floor",
-               "×floor", "still", "cpu %");
+    fmt::print("{:<26} {:>6} {:>6} {:>5} {:>7} {:>7} {:>13} {:>13} {:>13} {:>6} {:>5} {:>6}\n",
+               "scene", "nodes", "tweens", "calls", "update", "batch", "engine (p99)",
+               "frame (p99)", "floor (p99)", "×floor", "still", "cpu %");
     bool withinLimits = true;
     for (const BenchScene& scene : BenchScene::All()) {
       const Row row = Measure(scene, device, window);
       withinLimits &= row.IsWithinLimits();
+      const auto both = [](const Figure& figure) {
+        return fmt::format("{:.3f} ({:.3f})", figure.median, figure.p99);
+      };
       fmt::print(
-          "{:<26} {:>6} {:>6} {:>5} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>7.3f} {:>6.2f} {:>6} "
+          "{:<26} {:>6} {:>6} {:>5} {:>7.3f} {:>7.3f} {:>13} {:>13} {:>13} {:>6.2f} {:>5} "
           "{:>6.2f}{}\n",
-          scene.name, row.nodes, row.tweens, row.drawCalls, row.update, row.batching, row.engine(),
-          row.frame, row.floor, row.frame / row.floor, row.stillDrawn, row.stillCpu,
-          row.IsWithinLimits() ? "" : "  over a limit");
+          scene.name, row.nodes, row.tweens, row.drawCalls, row.update.median, row.batching.median,
+          both(row.engine), both(row.frame), both(row.floor), row.frame.median / row.floor.median,
+          row.stillDrawn, row.stillCpu, row.IsWithinLimits() ? "" : "  over a limit");
     }
     fmt::print(
-        "Milliseconds, medians of {} frames at 720x1280. Limits: engine (update with layout, and "
-        "batching) {} ms; frame {}x the floor, which draws the same batches with SDL alone; a "
-        "still "
-        "screen draws no frame ('still', in {} s after {} still frames) and takes under {}% of a "
-        "core.\n",
+        "Milliseconds at 720x1280: medians of {} frames, and in brackets the 99th percentile. "
+        "Limits: engine (update with layout, and batching) {} ms; frame {}x the floor, which "
+        "draws the same batches with SDL alone after each frame; a still screen draws no frame "
+        "('still', in {} s after {} still frames) and takes under {}% of a core.\n",
         kMeasured, kEngineLimit, kFloorFactorLimit, kStillSeconds, kSettleFrames, kStillCpuLimit);
     std::filesystem::remove_all(folder);
     return withinLimits ? 0 : 1;

@@ -68,7 +68,8 @@ class DateTime {
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + TimeSpan{-span.milliseconds}; }
   TimeSpan operator-(DateTime other) const { return {milliseconds_ - other.milliseconds_}; }
-  auto operator<=>(const DateTime&) const = default;
+  // clang-tidy takes the 0 that a comparison category is compared with for a null pointer.
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   int64_t milliseconds_ = 0;

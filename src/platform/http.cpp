@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <cctype>
 #include <utility>
@@ -76,7 +77,8 @@ void Http::Start(Transfer& transfer) {
   HttpRequest& request = transfer.request;
   if (request.disableCache) request.headers["Cache-Control"] = "no-cache";
   for (const auto& [name, value] : request.headers)
-    transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+    transfer.headers =
+        curl_slist_append(transfer.headers, fmt::format("{}: {}", name, value).c_str());
   transfer.headers = curl_slist_append(transfer.headers, "Expect:");
 
   CURL* easy = transfer.easy = curl_easy_init();

@@ -12,7 +12,7 @@ from game import Game
 from test_board import board_settles, find_pair, link
 
 # What a player taps to go on, in order of preference, on whatever a win or a chest opens.
-GO_ON = ("Next", "Continue", "Claim", "Collect", "Receive", "Get", "Yes", "Ok", "OK", "Close",
+GO_ON = ("Next", "Continue", "Claim", "Collect", "Receive", "Get", "Sure", "Yes", "Ok", "OK", "Close",
          "No", "Cancel", "Home")
 
 
@@ -53,6 +53,12 @@ def play(game, levels, report=None):
                 samples[maxlv] = {**game.stats(), "kib": resident_kib(game)}
                 if report:
                     print(maxlv, samples[maxlv], file=report, flush=True)
+            if look["buttons"] and not any(last(b["path"]) == "LevelBtn" for b in look["buttons"]):
+                # A lesson on the menu: only the button it points at takes taps.
+                game.do(f"tap {look['buttons'][0]['x']} {look['buttons'][0]['y']}")
+                game.wait(1)
+                game.back(then=1)
+                continue
             game.tap("LevelBtn", then=1)
         elif look["screen"] == "GameScene":
             board = board_settles(game)

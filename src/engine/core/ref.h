@@ -64,6 +64,12 @@ class AnyRef {
   /// Whether it had an object that has been destroyed, even within this frame.
   bool IsGone() const { return anchor_ && (!anchor_->object || anchor_->object->IsDestroyed()); }
   bool Is(const AnyRef& other) const { return anchor_ == other.anchor_; }
+  /// For loops over many handles: starts fetching what this one leads to, the object once the
+  /// handle's own part has come.
+  void Prefetch() const { __builtin_prefetch(anchor_); }
+  void PrefetchObject() const {
+    if (anchor_) __builtin_prefetch(anchor_->object);
+  }
 
  protected:
   Object& Checked(const std::type_info& handleType) const;

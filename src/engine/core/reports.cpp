@@ -21,7 +21,7 @@ std::map<std::string, Entry>& All() {
 }  // namespace
 
 void Set(const std::string& name, AnyRef owner, Report report) {
-  All()[name] = {std::move(owner), std::move(report)};
+  All()[name] = {owner, std::move(report)};
 }
 
 platform::Json Get(const std::string& name) {

@@ -19,8 +19,18 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 }
 
 void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color color) {
-  AddQuad({rect.min, uv.min, color}, {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color},
-          {rect.max, uv.max, color}, {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color});
+  if (!texture_) return;
+  // Most of a frame comes this way. The corners are written in place, field by field: built
+  // elsewhere and copied, each would stall the copy until its pieces had been stored.
+  Quad& quad = quads.emplace_back();
+  quad.texture = texture_;
+  quad.snapToPixels = false;
+  const Vec2 at[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    quad.corners[i].position = rect.At(at[i]);
+    quad.corners[i].uv = uv_.At(uv.At(at[i]));
+    quad.corners[i].color = color;
+  }
 }
 
 void Mesh::AddQuad(const Affine& transform, const Rect& rect, Color color) {

@@ -17,8 +17,11 @@ static_assert(sizeof(Renderer::Vertex) == sizeof(SDL_Vertex));
 
 // A graphic may draw well beyond its rectangle, as particles do; only what is far off is skipped.
 constexpr float kCullMargin = 700;
+constexpr int kNodesAhead = 4;
 
 uint8_t ToByte(float value) {
+  // Never negative, so adding a half rounds; lround would be a call for every colour drawn.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
@@ -53,13 +56,26 @@ void Renderer::AddNode(Node& node, const Rect& parentRect, const Affine& parentT
       !clip.Intersection(toPixels.Bounds(rect.Grown({kCullMargin, kCullMargin}))).IsEmpty()) {
     mesh_.quads.clear();
     mesh_.density_ = toPixels.yAxis.Length();
-    platform::Guarded(node.name, [&] {
+    // Not Guarded: that would read every node's name, which lies apart from what drawing reads.
+    try {
       graphic->Draw(mesh_, rect);
       graphic->effect(mesh_);
-    });
+    } catch (const std::exception& error) {
+      platform::RecordError(node.name + ": " + error.what());
+    }
     AddMesh(toPixels, state.alpha, graphic->additive, clip);
   }
-  for (int i = 0; i < node.childCount(); ++i) AddNode(node.Child(i), rect, toPixels, state, clip);
+  // Nodes and their graphics lie apart in memory, and waiting for each in turn would take most of
+  // the time: the next few are asked for while this one is drawn.
+  const auto prefetchNode = [&](int i) {
+    if (i < node.childCount()) __builtin_prefetch(&node.Child(i));
+  };
+  for (int i = 0; i < kNodesAhead; ++i) prefetchNode(i);
+  for (int i = 0; i < node.childCount(); ++i) {
+    prefetchNode(i + kNodesAhead);
+    if (i + 1 < node.childCount()) __builtin_prefetch(node.Child(i + 1).graphic());
+    AddNode(node.Child(i), rect, toPixels, state, clip);
+  }
 }
 
 void Renderer::AddMesh(const Affine& toPixels, float alpha, bool additive, const Rect& clip) {
@@ -86,9 +102,10 @@ void Renderer::AddMesh(const Affine& toPixels, float alpha, bool additive, const
         bytes = {ToByte(lastColor.r * a), ToByte(lastColor.g * a), ToByte(lastColor.b * a),
                  ToByte(additive ? 0 : a)};
       }
-      frame_.vertices.push_back({toPixels * corner.position + nudge,
-                                 {bytes[0], bytes[1], bytes[2], bytes[3]},
-                                 corner.uv});
+      Vertex& vertex = frame_.vertices.emplace_back();
+      vertex.position = toPixels * corner.position + nudge;
+      std::memcpy(vertex.color, bytes.data(), bytes.size());
+      vertex.uv = corner.uv;
     }
   }
 }

@@ -89,7 +89,8 @@ std::vector<Sprite> Sprite::All(const std::string& prefix) {
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   if (bitmap.pixels.empty()) return {};
-  return Sprite({.size = {bitmap.width, bitmap.height}, .bitmap = std::move(bitmap)});
+  const Vec2 size(bitmap.width, bitmap.height);
+  return Sprite({.size = size, .bitmap = std::move(bitmap)});
 }
 
 Sprite Sprite::FromJson(const Json& json) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -75,6 +76,8 @@ const Region& TextureCache::Get(const Sprite& sprite, float density) {
 
 const Region& TextureCache::Get(Font& font, char32_t code, float pixelSize, float stroke) {
   const auto quarters = [](float pixels) {
+    // Never negative, so adding a half rounds; lround would be a call for every glyph drawn.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<uint64_t>(pixels * 4 + 0.5f) & 0xfff;
   };
   bool isNew = false;

@@ -11,7 +11,7 @@ void Routine::promise_type::unhandled_exception() const {
 
 int RoutineRunner::Start(AnyRef owner, Routine routine) {
   const int id = ++lastId_;
-  entries_.push_back({id, std::move(owner), std::move(routine)});
+  entries_.push_back({id, owner, std::move(routine)});
   entries_.back().routine.handle_.resume();
   return id;
 }

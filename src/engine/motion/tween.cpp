@@ -35,9 +35,7 @@ Tween Tween::Delay(double duration, Action<> onComplete) {
   return Runner().Add(onComplete.Owner(), duration, Ease::Linear, nullptr).OnComplete(onComplete);
 }
 
-Tween Tween::Sequence(AnyRef owner) {
-  return Runner().Add(std::move(owner), 0, Ease::Linear, nullptr);
-}
+Tween Tween::Sequence(AnyRef owner) { return Runner().Add(owner, 0, Ease::Linear, nullptr); }
 
 Tween Tween::SetEase(Ease ease) const {
   return Change([&](TweenState& t) { t.ease = ease; });

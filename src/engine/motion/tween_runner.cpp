@@ -8,6 +8,7 @@ namespace {
 
 // Frame lengths do not add up exactly, and 0.2 s must still end on the twelfth frame.
 constexpr double kSlack = 1e-6;
+constexpr size_t kTweensAhead = 4;
 
 void Call(const Action<>& callback) {
   if (callback) platform::Guarded("tween callback", callback);
@@ -86,6 +87,11 @@ void TweenRunner::Update(double deltaTime) {
   const Stage& stage = Stage::Get();
   // Those that callbacks add lie beyond `count` and wait for the next update.
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    // Tweens and their owners lie apart in memory. The next few are asked for while this one
+    // runs, each a step further along: the tween, its owner's handle, then the owner itself.
+    if (i + kTweensAhead < count) __builtin_prefetch(tweens_[i + kTweensAhead].get());
+    if (i + 2 < count) tweens_[i + 2]->owner.Prefetch();
+    if (i + 1 < count) tweens_[i + 1]->owner.PrefetchObject();
     TweenState& tween = *tweens_[i];
     if (!tween.nested && !tween.paused && stage.Runs(tween.owner.object()))
       tween.Seek(tween.elapsed + deltaTime * tween.timeScale);

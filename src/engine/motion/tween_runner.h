@@ -30,23 +30,18 @@ struct TweenState {
   bool IsOver() const { return killed || owner.IsGone(); }
   double TotalLength() const { return delay + duration * std::max(laps, 1); }
 
-  std::unique_ptr<Driver> driver;
-  std::vector<Part> parts;
+  // What every update reads of every tween comes first, in one or two cache lines.
   AnyRef owner;
-  AnyRef target;
-  std::string id;
-  Action<> onStart, onUpdate, onLap, onComplete;
-  Ease ease = Ease::OutQuad;
-  Tween::Loop loop = Tween::Loop::Restart;
+  double elapsed = 0;
   double duration = 0;
   double delay = 0;
-  double elapsed = 0;
   double timeScale = 1;
-  double lastAppendedAt = 0;
   int laps = 1;
   int lap = 0;
   /// Counts rewinds, so that a Seek notices one made from inside its own callbacks.
   int run = 0;
+  Ease ease = Ease::OutQuad;
+  Tween::Loop loop = Tween::Loop::Restart;
   bool relative = false;
   bool begun = false;
   bool paused = false;
@@ -55,6 +50,12 @@ struct TweenState {
   bool nested = false;
   bool keepAlive = false;
   bool ignoresPauseAll = false;
+  std::unique_ptr<Driver> driver;
+  std::vector<Part> parts;
+  AnyRef target;
+  std::string id;
+  Action<> onStart, onUpdate, onLap, onComplete;
+  double lastAppendedAt = 0;
 
  private:
   void Show(double lapTime);

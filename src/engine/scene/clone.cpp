@@ -22,7 +22,8 @@ std::unique_ptr<Node> CopyTree(Node& original, Copies& copies) {
   copy->clips = original.clips;
   copy->SetActive(original.active());
   for (const auto& component : original.components()) {
-    Component& twin = copy->Attach(ComponentType::Of(typeid(*component)).create());
+    const Component& model = *component;
+    Component& twin = copy->Attach(ComponentType::Of(typeid(model)).create());
     twin.SetEnabled(component->enabled());
     copies[component.get()] = &twin;
   }

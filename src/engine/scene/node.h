@@ -17,13 +17,20 @@ class Group;
 /// A rectangle in the scene tree, y up. It owns its children, which are drawn over it in order,
 /// and its components. Its local space has the pivot at the origin.
 class Node final : public Object {
+  // What every frame reads of every node comes first, beside the geometry below, so that drawing
+  // the tree touches few cache lines a node.
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  Graphic* graphic_ = nullptr;
+  Group* group_ = nullptr;
+  bool active_ = true;
+  bool live_ = false;
+  bool destroyed_ = false;
+
  public:
   explicit Node(std::string nodeName);
   ~Node() override;
 
-  std::string name;
-  /// What Stage::NodesAt finds it by.
-  std::string tag;
   /// Fractions of the parent's rectangle. Anchors that differ stretch the node along that axis.
   Vec2 anchorMin{0.5, 0.5};
   Vec2 anchorMax{0.5, 0.5};
@@ -37,6 +44,9 @@ class Node final : public Object {
   float rotation = 0;
   /// Cuts the drawing and the input of this subtree to the rectangle.
   bool clips = false;
+  std::string name;
+  /// What Stage::NodesAt finds it by.
+  std::string tag;
 
   // The tree.
   Node* parent() const { return parent_; }
@@ -161,14 +171,7 @@ class Node final : public Object {
   void SpreadActivity(bool parentLive, std::vector<Component*>& affected);
   [[noreturn]] void ThrowMissing(std::string_view what) const;
 
-  Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Graphic* graphic_ = nullptr;
-  Group* group_ = nullptr;
-  bool active_ = true;
-  bool live_ = false;
-  bool destroyed_ = false;
 };
 
 /// A parameter that takes a node however the caller holds it: the node, a component on it, or a

@@ -145,7 +145,8 @@ class TemplateBuilder {
 
   void BuildNode(Node& node, const Json& description) {
     for (const auto& member : description.AsObject()) {
-      const auto& [key, value] = member;
+      const auto& key = member.first;
+      const auto& value = member.second;
       if (value.IsNull()) continue;
       Checked(node, key, [&] {
         if (std::isupper(static_cast<unsigned char>(key[0])))

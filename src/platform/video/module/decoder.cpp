@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -43,7 +44,7 @@ class Picture final {
     const double seconds = stream->duration != AV_NOPTS_VALUE
                                ? double(stream->duration) * av_q2d(stream->time_base)
                                : 0;
-    return int(seconds * frameRate() + 0.5);
+    return int(std::lround(seconds * frameRate()));
   }
 
   int FrameAt(double seconds, unsigned char* rgba) {
