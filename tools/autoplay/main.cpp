@@ -1,6 +1,7 @@
 // Plays the level road as a player of a steady pace would, on several seeds, and says which
 // levels such a player fails to win or to win with three stars. Run by hand after tuning levels;
-// docs/levels.md gives the command and what it showed.
+// docs/levels.md gives the command and what it showed. With --challenge it plays the challenge
+// levels instead, by their ids, each on its own.
 
 #include <fmt/core.h>
 
@@ -17,6 +18,7 @@
 #include "data/models/small_models.h"
 #include "data/storage.h"
 #include "driver/driver.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "framework/global.h"
 #include "level_play.h"
 #include "platform/log.h"
@@ -34,6 +36,7 @@ struct Options {
   /// Levels won on fewer seeds are listed.
   int need = 9;
   bool every = false;
+  bool challenge = false;
 };
 
 /// The results of one level over the seeds.
@@ -54,17 +57,28 @@ int WholeNumber(const std::string& text, const char* option) {
 
 Options ReadOptions(int argc, char** argv) {
   auto given = ParseCommandLine(argc, argv, {"--pace", "--seeds", "--first", "--last", "--need"},
-                                {"--every"});
+                                {"--every", "--challenge"});
   Options options;
   if (given.contains("--pace") && std::sscanf(given["--pace"].c_str(), "%lf", &options.pace) != 1)
     throw StartupError("--pace takes seconds per pair, like 1.5.");
   if (given.contains("--seeds")) options.seeds = WholeNumber(given["--seeds"], "--seeds");
+  options.challenge = given.contains("--challenge");
+  // The road's first level is its scripted tutorial; every challenge level can be played.
+  const int lowest = options.challenge ? 1 : 2;
+  options.first = lowest;
   if (given.contains("--first"))
-    options.first = std::max(2, WholeNumber(given["--first"], "--first"));
+    options.first = std::max(lowest, WholeNumber(given["--first"], "--first"));
   if (given.contains("--last")) options.last = WholeNumber(given["--last"], "--last");
   if (given.contains("--need")) options.need = WholeNumber(given["--need"], "--need");
   options.every = given.contains("--every");
   return options;
+}
+
+void Count(Tally& tally, const LevelRun& run) {
+  tally.wins += run.won;
+  tally.best_stars = std::max(tally.best_stars, run.stars);
+  if (run.won) tally.least_left = std::min(tally.least_left, run.left);
+  if (!run.won) ++tally.lost[run.lost];
 }
 
 /// A fresh player's difficulty, as a new profile has it.
@@ -91,19 +105,29 @@ void PlayRoad(const Options& options, uint64_t seed, std::vector<Tally>& tallies
     for (int attempt = 0; attempt < 10; ++attempt) {
       level.SetRootLevelData();
       const LevelRun run = PlayLevel(options.pace, random);
-      if (attempt == 0 && index + 1 >= options.first) {
-        Tally& tally = tallies[static_cast<size_t>(index)];
-        tally.wins += run.won;
-        tally.best_stars = std::max(tally.best_stars, run.stars);
-        if (run.won) tally.least_left = std::min(tally.least_left, run.left);
-        if (!run.won) ++tally.lost[run.lost];
-      }
+      if (attempt == 0 && index + 1 >= options.first)
+        Count(tallies[static_cast<size_t>(index)], run);
       if (run.won) {
         level.DifficultyLevelUp(static_cast<int>(run.left));
         break;
       }
       level.DifficultyLevelDown();
     }
+  }
+}
+
+/// One seed: each challenge level once, as the map hands it to the board. Their times are fixed
+/// in their table, so no difficulty carries from one to the next.
+void PlayChallenge(const Options& options, uint64_t seed, std::vector<Tally>& tallies) {
+  Random& random = Random::Shared();
+  Challenge::ChallengeMgr& challenge = *Global::pChallenge;
+  for (int id = options.first; id <= options.last; ++id) {
+    challenge.cfg.lvIds = std::to_string(id);
+    challenge.SetCurLv(0);
+    challenge.SetRootLevelData();
+    random = Random(seed * 1000003 + static_cast<uint64_t>(id));
+    Tally& tally = tallies[static_cast<size_t>(id - 1)];
+    Count(tally, PlayLevel(options.pace, random));
   }
 }
 
@@ -123,13 +147,24 @@ int main(int argc, char** argv) {
     DB::Init();
     DataCfg::Init();
     LevelConfig::Load();
-    Global::pLevel = Global::pNorLevel;
-    if (options.last <= 0) options.last = static_cast<int>(LevelConfig::ayLevels.size());
+    Global::pLevel =
+        options.challenge ? static_cast<LevelManagerBase*>(Global::pChallenge) : Global::pNorLevel;
+    Global::isChallengeLv = options.challenge;
+    const int levels = static_cast<int>(options.challenge ? LevelConfig::ayChallengeLevels.size()
+                                                          : LevelConfig::ayLevels.size());
+    if (options.last <= 0) options.last = levels;
+    // Past its table the road plays generated levels; the challenge has only its table.
+    if (options.challenge) options.last = std::min(options.last, levels);
     std::vector<Tally> tallies(static_cast<size_t>(options.last));
-    for (int seed = 1; seed <= options.seeds; ++seed) PlayRoad(options, seed, tallies);
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+      if (options.challenge)
+        PlayChallenge(options, seed, tallies);
+      else
+        PlayRoad(options, seed, tallies);
+    }
 
-    fmt::print("{} s a pair, {} seeds, levels {} to {}\n", options.pace, options.seeds,
-               options.first, options.last);
+    fmt::print("{} s a pair, {} seeds, {} {} to {}\n", options.pace, options.seeds,
+               options.challenge ? "challenge levels" : "levels", options.first, options.last);
     fmt::print("{:>5} {:>4} {:>5} {:>9}  lost\n", "level", "wins", "stars", "least left");
     int short_of_wins = 0, short_of_stars = 0, played = 0;
     for (int index = options.first - 1; index < options.last; ++index) {

@@ -469,13 +469,13 @@ void SlotControlBase::RecoverKinds(Action<> callback) {
     slot.Show(board[cell]);
     Node& node = slot.node();
     node.SetActive(false);
-    Tween::Sequence(node)
-        .AppendInterval(d)
-        .AppendCallback([shown = Ref(node)] {
-          Tween::KillTarget(*shown);
-          shown->SetActive(true);
-        })
-        .Append(TweenMgr::ScaleMinToMax(node, 0, 1, 0.3));
+    // The wait ends by stopping every tween of the cell, the wait's own among them; so the
+    // pop-in starts after that on its own, not as a part of the wait, or it would never run.
+    Tween::Sequence(node).AppendInterval(d).AppendCallback([shown = Ref(node)] {
+      Tween::KillTarget(*shown);
+      shown->SetActive(true);
+      TweenMgr::ScaleMinToMax(*shown, 0, 1, 0.3);
+    });
     d += 0.05;
   }
   TweenMgr::DelayCall(d + 0.3, std::move(callback));

@@ -122,6 +122,14 @@ class BoardScene : public ProfileTest, public testing::WithParamInterface<int> {
     board.ClickBtnSlot(board.Cell(pair->a));
     board.ClickBtnSlot(board.Cell(pair->b));
   }
+  /// Every tile of the board is drawn, so a player can see and tap it.
+  void ExpectTilesShown() {
+    const GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+    for (const int tile : board.board.TileIndexes()) {
+      const Node& cell = board.Cell(tile).node();
+      EXPECT_TRUE(cell.IsLive() && cell.scale.x > 0 && cell.scale.y > 0) << "the tile at " << tile;
+    }
+  }
   void WaitForPlay() {
     for (int frames = 0; frames < 600 && scene->kGameStatus != GameStatus::Playing; ++frames) {
       if (scene->kGameStatus == GameStatus::Win) return;
@@ -152,6 +160,7 @@ TEST_P(BoardScene, LevelsOfEveryKindArePlayedByTapsToTheirWin) {
     if (HasFatalFailure()) return;
     Wait(0.7);
     WaitForPlay();
+    ExpectTilesShown();
   }
   Wait(3);
   EXPECT_EQ(wins, 1);
