@@ -137,15 +137,20 @@ class Chaos:
     def reach_menu(self, tries=80):
         """Walks home by the back key and the buttons that lead out; fails where it cannot."""
         for attempt in range(tries):
-            look = self.game.look()
+            looked = []
+            self._survive(lambda: looked.append(self.game.look()))
+            look = looked[0] if looked else self.game.look()
             if look["screen"] == "MainScene" and not look["dialogs"]:
                 return attempt
             outs = [b for b in look["buttons"]
                     if any(b["path"].rsplit("/", 1)[-1].startswith(word) for word in WAY_OUT)]
-            if attempt % 3 == 0:
+            # The back key at random, not every third try, so no cycle of screens can trap the walk.
+            if self.random.random() < 0.3 or not look["buttons"]:
                 self._survive(lambda: self.game.back(then=0.6))
             elif outs or look["buttons"]:
-                button = self.random.choice(outs or look["buttons"])
+                # A way home is taken when one shows; else any way out, else any button.
+                home = [b for b in outs if b["path"].rsplit("/", 1)[-1].startswith("Home")]
+                button = self.random.choice(home or outs or look["buttons"])
                 self._survive(lambda: self._tap_button(button, then=0.6))
         look = self.game.look()
         self.game.shot(f"/tmp/zellora-chaos-stuck-{self.seed}.png")
