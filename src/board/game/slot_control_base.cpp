@@ -340,6 +340,8 @@ void SlotControlBase::PlaySlotAnimation(int index) {
 bool SlotControlBase::CheckWin() {
   if (IsNotEmtyKinds()) return false;
   GameSceneBase& scene = *Global::pMain;
+  // A shuffle or a prop that finds the board already empty must not win the level again.
+  if (scene.kGameStatus == GameStatus::Win) return true;
   SceneMgr::OpenWaiting(-1, -1);
   scene.PauseGame(true);
   scene.SetGameStatus(GameStatus::Win);

@@ -170,6 +170,23 @@ TEST_P(BoardScene, LevelsOfEveryKindArePlayedByTapsToTheirWin) {
       << "a point for every cell of every path";
 }
 
+TEST_F(BoardScene, AnEmptiedBoardWinsOnceWhateverChecksItAgain) {
+  levels.nCurLv = 2;
+  scene->InitLevel();
+  WaitForPlay();
+  for (int pair = 0; pair < 200 && scene->kGameStatus != GameStatus::Win; ++pair) {
+    LinkAPair();
+    if (HasFatalFailure()) return;
+    Wait(0.7);
+    WaitForPlay();
+  }
+  ASSERT_EQ(scene->kGameStatus, GameStatus::Win);
+  // A shuffle or a prop that meets the empty board asks again, as a second tap on a prop did.
+  EXPECT_TRUE(scene->pSlotCtrl->CheckWin());
+  Wait(4);
+  EXPECT_EQ(wins, 1);
+}
+
 TEST_F(BoardScene, HammerTilesStrikeOneAfterAnother) {
   levels.nCurLv = 1;
   scene->InitLevel();
