@@ -69,8 +69,12 @@ void SlotControl::InitData() {
         .SetOwner(*this)
         .OnLap(Owned([this] { ModifyKindCount(cfg.nKindAdd); }));
   ClearSlotSelect();
-  pLine->ClearPoints();
-  for (const Point& p : cfg.poss) pLine->AddVector2Point(ToVec(p));
+  std::vector<UILineRenderer*> lines{pLine.get()};
+  for (const Ref<UILineRenderer>& kerb : ayKerbs) lines.push_back(kerb.get());
+  for (UILineRenderer* line : lines) {
+    line->ClearPoints();
+    for (const Point& p : cfg.poss) line->AddVector2Point(ToVec(p));
+  }
   if (!cfg.poss.empty()) tfEndPos->SetLocalPosition(ToVec(cfg.poss.back()));
   ayKind = atlas.GetIndexs(MMath::Source(), cf_const::kindNum);
   ListExtend::SortR(ayKind, MMath::Source());
@@ -217,4 +221,4 @@ void SlotControl::WaveEnd() {
 
 REGISTER_COMPONENT(GameVesk::SlotItem, ParkSlotItem);
 REGISTER_COMPONENT(GameVesk::SlotControl, Component, pCell, tfSelect, tfCombo, textCombo, tfEndPos,
-                   pLine, pScore);
+                   pLine, ayKerbs, pScore);

@@ -54,6 +54,8 @@ class SlotControl final : public Component {
   Ref<Text> textCombo;
   Ref<Node> tfEndPos;
   Ref<UILineRenderer> pLine;
+  /// Wider lines drawn under the road through the same points: its kerbs, clean at every bend.
+  std::vector<Ref<UILineRenderer>> ayKerbs;
   Ref<UpdateScoreControl> pScore;
 
   CfgData cfg;
