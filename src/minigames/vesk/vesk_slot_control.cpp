@@ -75,7 +75,10 @@ void SlotControl::InitData() {
     line->ClearPoints();
     for (const Point& p : cfg.poss) line->AddVector2Point(ToVec(p));
   }
-  if (!cfg.poss.empty()) tfEndPos->SetLocalPosition(ToVec(cfg.poss.back()));
+  if (!cfg.poss.empty()) {
+    tfEndPos->SetLocalPosition(ToVec(cfg.poss.back()));
+    if (tfStartPos) tfStartPos->SetLocalPosition(ToVec(cfg.poss.front()));
+  }
   ayKind = atlas.GetIndexs(MMath::Source(), cf_const::kindNum);
   ListExtend::SortR(ayKind, MMath::Source());
   pScore->SetScore(0);
@@ -221,4 +224,4 @@ void SlotControl::WaveEnd() {
 
 REGISTER_COMPONENT(GameVesk::SlotItem, ParkSlotItem);
 REGISTER_COMPONENT(GameVesk::SlotControl, Component, pCell, tfSelect, tfCombo, textCombo, tfEndPos,
-                   pLine, ayKerbs, pScore);
+                   tfStartPos, pLine, ayKerbs, pScore);
