@@ -40,7 +40,7 @@ class StarMap(Journey):
         self.assertEqual(game.dialogs(), [])
 
         game.tap("Map_1")
-        game.tap("Cell0/Root/Cell4")
+        game.tap("Cell1/Root/Cell0")  # level 5: the second row starts it
         game.wait_until(lambda: game.screen() == "GameScene", "the board")
         self.assertEqual(board_settles(game)["level"], 4)
         win_level(game)

@@ -82,6 +82,18 @@ TEST(Tray, ShiftClosesGapsInOrderAndRefillsAsConfigured) {
   EXPECT_THAT(TrayRefill({4, -1, 5}, true, false), ElementsAre(Pair(1, false)));
 }
 
+TEST(Tray, ShapesGrowToFillTheirContainerWithinBounds) {
+  const Shape dot{0, {{0, 0}}};
+  const Shape bar4{1, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}};
+  const Shape bar5{2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}};
+  // 220 units of room over cells 80 apart: the dot stops at the cap, the bar of four fills the
+  // width, and the bar of five would need less than the least, which still fits the tray's row.
+  EXPECT_FLOAT_EQ(TrayScale(dot, 220, 220, 80, 0.543f, 0.75f), 0.75f);
+  EXPECT_FLOAT_EQ(TrayScale(bar4, 220, 220, 80, 0.543f, 0.75f), 220.0f / 320);
+  EXPECT_FLOAT_EQ(TrayScale(bar5, 220, 220, 80, 0.543f, 0.75f), 0.55f);
+  EXPECT_FLOAT_EQ(TrayScale(bar5, 200, 200, 80, 0.543f, 0.75f), 0.543f);
+}
+
 TEST(EvaluatePercent, HigherBandsGiveHigherFigures) {
   platform::Random random(3);
   for (int i = 0; i < 100; ++i) {

@@ -69,9 +69,16 @@ void SlotControl::InitData() {
         .SetOwner(*this)
         .OnLap(Owned([this] { ModifyKindCount(cfg.nKindAdd); }));
   ClearSlotSelect();
-  pLine->ClearPoints();
-  for (const Point& p : cfg.poss) pLine->AddVector2Point(ToVec(p));
-  if (!cfg.poss.empty()) tfEndPos->SetLocalPosition(ToVec(cfg.poss.back()));
+  std::vector<UILineRenderer*> lines{pLine.get()};
+  for (const Ref<UILineRenderer>& kerb : ayKerbs) lines.push_back(kerb.get());
+  for (UILineRenderer* line : lines) {
+    line->ClearPoints();
+    for (const Point& p : cfg.poss) line->AddVector2Point(ToVec(p));
+  }
+  if (!cfg.poss.empty()) {
+    tfEndPos->SetLocalPosition(ToVec(cfg.poss.back()));
+    if (tfStartPos) tfStartPos->SetLocalPosition(ToVec(cfg.poss.front()));
+  }
   ayKind = atlas.GetIndexs(MMath::Source(), cf_const::kindNum);
   ListExtend::SortR(ayKind, MMath::Source());
   pScore->SetScore(0);
@@ -217,4 +224,4 @@ void SlotControl::WaveEnd() {
 
 REGISTER_COMPONENT(GameVesk::SlotItem, ParkSlotItem);
 REGISTER_COMPONENT(GameVesk::SlotControl, Component, pCell, tfSelect, tfCombo, textCombo, tfEndPos,
-                   pLine, pScore);
+                   tfStartPos, pLine, ayKerbs, pScore);

@@ -53,7 +53,11 @@ class SlotControl final : public Component {
   Ref<Node> tfCombo;
   Ref<Text> textCombo;
   Ref<Node> tfEndPos;
+  /// The mouth that the tiles come out of, put on the first point.
+  Ref<Node> tfStartPos;
   Ref<UILineRenderer> pLine;
+  /// Wider lines drawn under the road through the same points: its kerbs, clean at every bend.
+  std::vector<Ref<UILineRenderer>> ayKerbs;
   Ref<UpdateScoreControl> pScore;
 
   CfgData cfg;

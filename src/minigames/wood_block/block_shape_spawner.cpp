@@ -44,21 +44,20 @@ const Shape& BlockShapeSpawner::ShapeOf(int id) const {
 void BlockShapeSpawner::Place(int container, int id) {
   const Shape& shape = ShapeOf(id);
   Node& root = Container(container).AddChild("Shape" + std::to_string(id));
-  int rows = 0, columns = 0;
-  for (const BlockCell& c : shape.cells) {
-    rows = std::max(rows, c.row + 1);
-    columns = std::max(columns, c.col + 1);
-  }
+  const BlockCell far = Extent(shape);
   for (const BlockCell& c : shape.cells) {
     Node& cell = Clone(pCell, root);
     cell.SetActive(true);
     cell.SetLocalPosition(
-        {(c.col - (columns - 1) / 2.0f) * vCell.x, ((rows - 1) / 2.0f - c.row) * vCell.y});
+        {(c.col - (far.col - 1) / 2.0f) * vCell.x, ((far.row - 1) / 2.0f - c.row) * vCell.y});
   }
-  root.scale = {fContainerScale, fContainerScale};
+  const Vec2 room = Container(container).size();
+  const float scale =
+      TrayScale(shape, room.x, room.y, vCell.x, fContainerScale, fContainerScaleMax);
+  root.scale = {scale, scale};
   root.SetLocalPosition({800, 0});
   Tween::LocalMove(root, {0, 0}, 0.3);
-  slots[container] = {id, root, true};
+  slots[container] = {id, root, true, scale};
 }
 
 Vec2 BlockShapeSpawner::FirstBlockWorld(const TrayShape& tray) const {
@@ -68,7 +67,7 @@ Vec2 BlockShapeSpawner::FirstBlockWorld(const TrayShape& tray) const {
 void BlockShapeSpawner::Return(int container) {
   TrayShape& tray = slots[container];
   Tween::LocalMove(tray.node, {0, 0}, 0.2);
-  Tween::Scale(tray.node, fContainerScale, 0.2);
+  Tween::Scale(tray.node, tray.scale, 0.2);
 }
 
 void BlockShapeSpawner::SetFocus(TrayShape& tray, bool fits) {

@@ -11,6 +11,7 @@ struct TrayShape {
   int id = -1;
   Ref<Node> node;
   bool isHasFocus = true;
+  float scale = 1;  // its size in the tray
 };
 
 /// The tray: a row of containers, filled from a shuffled pool of shapes. Large shapes join the
@@ -33,7 +34,8 @@ class BlockShapeSpawner final : public Component {
   Node& Container(int index) const { return *shapeContainers.at(index); }
   void SetFocus(TrayShape& shape, bool fits);
 
-  float fContainerScale = 0.543f;
+  float fContainerScale = 0.543f;  // the least, which fits the longest shapes
+  float fContainerScaleMax = 0.75f;
   Vec2 vCell{76, 76};
 
  private:

@@ -139,6 +139,20 @@ std::vector<std::pair<int, bool>> TrayRefill(const std::vector<int>& slots, bool
   return fill;
 }
 
+BlockCell Extent(const Shape& shape) {
+  BlockCell far{1, 1};
+  for (const BlockCell& c : shape.cells)
+    far = {std::max(far.row, c.row + 1), std::max(far.col, c.col + 1)};
+  return far;
+}
+
+float TrayScale(const Shape& shape, float width, float height, float cell, float least,
+                float most) {
+  const BlockCell far = Extent(shape);
+  const float fits = std::min(width / (far.col * cell), height / (far.row * cell));
+  return std::clamp(fits, least, std::max(least, most));
+}
+
 int EvaluatePercent(int score, platform::Random& random) {
   struct Band {
     int top;

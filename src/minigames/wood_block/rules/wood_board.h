@@ -92,6 +92,14 @@ std::vector<std::pair<int, int>> ShiftTray(std::vector<int>& slots);
 std::vector<std::pair<int, bool>> TrayRefill(const std::vector<int>& slots, bool keepFilledAlways,
                                              bool forced);
 
+/// The rows and columns that a shape spans, as a cell one past its far corner.
+BlockCell Extent(const Shape& shape);
+
+/// The scale of a shape waiting in a container of `width` x `height` whose cells are `cell` apart
+/// at full size: as large as fits, but never under `least` nor over `most`. One scale that fits
+/// the longest shapes leaves the small ones as crumbs in a wide tray.
+float TrayScale(const Shape& shape, float width, float height, float cell, float least, float most);
+
 /// The "better than x % of players" figure for a final score, drawn from its band.
 int EvaluatePercent(int score, platform::Random& random);
 
