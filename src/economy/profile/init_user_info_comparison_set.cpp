@@ -7,6 +7,7 @@
 #include "data/models/user.h"
 #include "data/sign_in/db_mgr.h"
 #include "data/wallet/prop_id.h"
+#include "economy/avatars/head_show.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
@@ -74,6 +75,11 @@ void InitUserInfoComparisonSet::SetUserInfo(Node& card, const DataCenter::User& 
                                                          : DB::Account->Name();
   }
   SetText(card, "Head/Name", name);
+  // A copy whose player never chose a gender keeps the mascot.
+  const int gender = user.Gender();
+  if (gender == 1 || gender == 2)
+    card.At("Look").Require<HeadShow>().SetAvatar(
+        {gender, user.HeadFrame(), user.HeadInfos.Get(), {}}, false);
   SetText(card, "StarAndGold/Gold/Text", std::to_string(Count(backpack, PropID::Money)));
   SetText(card, "StarAndGold/Star/Text", std::to_string(starMap.GetSumStar(maxlv)));
   SetText(card, "ImgProp1/Text", std::to_string(Count(backpack, PropID::Atlas)));

@@ -59,6 +59,7 @@ void SiginRewardDialog::Show(RewardType type, std::vector<int> iNums, std::vecto
     }
   }
   _itemCtl(type != RewardType::None);
+  if (plainPicture) plainPicture->SetActive(!withChest);
   if (!withChest) {
     itemsTar->SetLocalPosition({0, 215});
     return Open();
@@ -173,4 +174,4 @@ void Global::CreateRewardDialog(const std::string& rew, const std::string& skinN
 
 REGISTER_COMPONENT(SiginRewardDialog, DialogBase, adBtn, receiveBtn, smallReceiveBtn, items1,
                    items2, emptyTar, itemsTar, item1HL, item2HL, itemVL, btnGroup, itemsGroup,
-                   chestParentTran);
+                   chestParentTran, plainPicture);

@@ -52,6 +52,8 @@ class SiginRewardDialog final : public DialogBase {
   Ref<Group> btnGroup;
   Ref<Group> itemsGroup;
   Ref<Node> chestParentTran;
+  /// Stands where the chest would, for rewards that come out of none.
+  Ref<Node> plainPicture;
 
   std::vector<RewardRow> rews;
   std::vector<int> nums;

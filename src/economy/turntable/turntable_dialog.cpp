@@ -30,6 +30,13 @@ void TurntableItem::Init(const cfbt_Turntable& cfg) {
   }
 }
 
+void TurntableItem::OnLayout() {
+  const Node* disc = node().parent();
+  const float upright = -(node().rotation + (disc ? disc->rotation : 0.0f));
+  icon->node().rotation = upright;
+  value->node().rotation = upright;
+}
+
 void TurntableDialog::OnUpdate(float) { BackTapsClose(closeBtn); }
 
 void TurntableDialog::Show(Action<> callback) {

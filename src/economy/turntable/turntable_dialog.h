@@ -14,6 +14,10 @@ class TurntableItem final : public Component {
   Ref<Text> value;
   Ref<Node> lightObj;
   std::string rew;
+
+ protected:
+  /// Keeps the prize upright however far the wheel has turned, so that none reads upside down.
+  void OnLayout() override;
 };
 
 /// The lucky wheel: the day's free spins, then spins for adverts; each pays its sector.

@@ -71,6 +71,13 @@ TEST_F(DailyDialogs, TheWheelStopsOnTheSectorThatItPaysAndAllowsASecondFreeSpin)
     const int gained = paid.id == PropID::Money ? Global::pProp->money() - gold
                                                 : Global::pProp->GetProp(paid.id) - before[paid.id];
     EXPECT_EQ(gained, paid.count) << "spin " << spin << " stopped on sector " << sector;
+    for (int i = 1; i <= 8; ++i) {
+      Node& each = disc.At("Sector" + std::to_string(i));
+      for (const char* part : {"Icon", "Value"}) {
+        const float tilt = disc.rotation + each.rotation + each.At(part).rotation;
+        EXPECT_NEAR(std::remainder(tilt, 360.0f), 0, 0.01) << "sector " << i << " " << part;
+      }
+    }
     Tap("Receive");
     Wait(0.6);
   }

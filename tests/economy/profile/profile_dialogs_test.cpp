@@ -33,6 +33,24 @@ TEST_F(ProfileDialogs, TheComparisonWaitsForASideAndReportsTheLastOnePicked) {
   }
 }
 
+TEST_F(ProfileDialogs, EachComparedCopyShowsItsLookOrTheMascotWithoutAGender) {
+  for (const int gender : {0, 2}) {
+    DB::User->SetGender(gender);
+    DB::User->HeadInfos.Set(gender ? std::vector{6, 7, 8, 9, 10} : std::vector<int>{}, true);
+    DataCenter::neighbours.compare(
+        Sides(), [](bool) {}, [] {});
+    Wait(1);
+    for (const char* card : {"Online", "Local"}) {
+      auto* dialog = Find<Component>("LoginComparisonDialog");
+      ASSERT_NE(dialog, nullptr);
+      Node& look = dialog->node().At(std::string("Root/") + card + "/Look");
+      EXPECT_EQ(look.At("Default").active(), gender == 0) << card << " " << gender;
+    }
+    Back();
+    Wait(1);
+  }
+}
+
 TEST_F(ProfileDialogs, ClosingTheComparisonChoosesNeither) {
   bool chosen = false, dismissed = false;
   DataCenter::neighbours.compare(

@@ -1,5 +1,6 @@
 #include "data/wallet/prop_mng.h"
 #include "economy/reward/reward_type.h"
+#include "economy/reward/sigin_reward_dialog.h"
 #include "economy/subscription/subscription_mgr.h"
 #include "flow/road_test.h"
 #include "framework/events/dispatcher_mgr.h"
@@ -88,6 +89,19 @@ TEST_F(Rewards, FromAStarChestOpenTheChestFirst) {
   Tap("Receive");
   Wait(0.4);
   EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(Rewards, ShowAPictureInPlaceOfAChestOnlyWhereNoneOpens) {
+  for (const RewardType type : {RewardType::None, RewardType::Star}) {
+    Grant("0|10", {}, type);
+    Wait(3);
+    auto* dialog = Find<SiginRewardDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->node().At("Root/Picture").active(), type == RewardType::None)
+        << static_cast<int>(type);
+    Tap("Receive");
+    Wait(0.4);
+  }
 }
 
 TEST_F(Rewards, WithAnAdvertPlacementAreGivenTwiceForAWatchedVideo) {
