@@ -35,7 +35,9 @@ class BlockShapeSpawner final : public Component {
   void SetFocus(TrayShape& shape, bool fits);
 
   float fContainerScale = 0.543f;  // the least, which fits the longest shapes
-  float fContainerScaleMax = 0.75f;
+  /// Small shapes may grow toward this in their container; the tray's rule keeps them all at the
+  /// one scale above, so the two are equal unless a template says otherwise.
+  float fContainerScaleMax = 0.543f;
   Vec2 vCell{76, 76};
 
  private:

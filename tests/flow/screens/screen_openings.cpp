@@ -10,6 +10,7 @@
 #include "data/neighbours.h"
 #include "data/storage.h"
 #include "economy/avatars/gender_dialog.h"
+#include "economy/avatars/head_mrg.h"
 #include "economy/backgrounds/bg_dialog.h"
 #include "economy/backgrounds/bg_mgr.h"
 #include "economy/backgrounds/theme_and_bg_dialog.h"
@@ -187,7 +188,15 @@ const std::map<std::string, Dialog>& Dialogs() {
       {"Prefab/GenderDialog",
        {menu, [] { SceneMgr::AddNode<GenderDialog>("Prefab/GenderDialog").Show({}, false); }}},
       {"Prefab/Gift/GiftPop", {menu, OpenGift}},
-      {"Prefab/HeadChoiceDialog", {menu, Plain("Prefab/HeadChoiceDialog"), 1.5, {"Tabs/Frames"}}},
+      // The profile asks for a gender before the editor opens, so the editor never meets none.
+      {"Prefab/HeadChoiceDialog",
+       {menu,
+        [] {
+          Global::pHeadMrg->SetGender(2);
+          SceneMgr::AddNode<DialogBase>("Prefab/HeadChoiceDialog");
+        },
+        1.5,
+        {"Tabs/Frames"}}},
       {"Prefab/HelpDialog", {menu, Plain("Prefab/HelpDialog")}},
       {"Prefab/LoginComparisonDialog", {menu, OpenComparison}},
       {"Prefab/LoginDialog", {menu, Plain("Prefab/LoginDialog")}},
