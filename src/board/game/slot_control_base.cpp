@@ -302,7 +302,10 @@ void SlotControlBase::Strike(const linkboard::Strike& strike, const Action<>& la
     landed();
     PlaySlotAnimation(target);
   });
-  for (const auto& [target, bDel] : {std::pair(strike.a, false), std::pair(strike.b, true)}) {
+  for (const auto& struck : {std::pair(strike.a, false), std::pair(strike.b, true)}) {
+    // Named copies: a lambda cannot capture the names of a structured binding.
+    const auto target = struck.first;
+    const bool bDel = struck.second;
     if (!pAniCtrlHammer) {
       hit(target, bDel);
       continue;

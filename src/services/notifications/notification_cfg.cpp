@@ -3,6 +3,10 @@
 #include "framework/language/lang.h"
 #include "framework/util/m_math.h"
 
+// Defined here, where the type is complete: a vector of an incomplete type has no inline
+// initialiser.
+std::vector<NotificationMessageCfg> NotificationMessageCfg::nmlist;
+
 const NotificationMessageCfg* NotificationMessageCfg::RandomMessageWithGroupId(int groupId) {
   std::vector<const NotificationMessageCfg*> group;
   for (const NotificationMessageCfg& message : nmlist)
