@@ -7,6 +7,7 @@ By hand: python3 chaos.py --actions 300000 --seed 7 --profile late
 """
 
 import argparse
+import collections
 import random
 import sqlite3
 import sys
@@ -41,12 +42,17 @@ class Chaos:
                          now="2027-03-10T12:00:00")
         self.log = log
         self.done = 0
+        self.trail = collections.deque(maxlen=8)
         self.game.launch()
 
     # --- what a restless finger does -------------------------------------------------------
 
     def step(self):
-        self._survive(self._act)
+        try:
+            self._survive(self._act)
+        except AssertionError as failure:
+            trail = "\n".join(f"  {screen} {dialogs}" for screen, dialogs in self.trail)
+            raise AssertionError(f"{failure}\nafter {self.done} actions, the last on:\n{trail}") from None
         self.done += 1
 
     def _survive(self, action):
@@ -63,6 +69,7 @@ class Chaos:
 
     def _act(self):
         look = self.game.look()
+        self.trail.append((look["screen"], look["dialogs"]))
         buttons = look["buttons"]
         roll = self.random.random()
         if roll < 0.40 and buttons:

@@ -160,7 +160,6 @@ void LostDialog::Show(LostType kind) {
     LanguageExtend::SetLBaseKey(textLv, "Language81");
   } else {
     DB::AchUser->SetLoseNum(DB::AchUser->LoseNum() + 1);
-    Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(kind));
   }
   Global::pTask->ClearTemValue();
   if (Global::pRecordMgr) Global::pRecordMgr->Clear();
@@ -173,6 +172,11 @@ void LostDialog::Show(LostType kind) {
   tfHintTime->SetActive(kind == LostType::TimeOut);
   tfHintBoom->SetActive(kind == LostType::BoomBlasts);
   free->Init();
+  const Game::Activity::WinningStreak::ActivityMgr& streak =
+      Game::Activity::WinningStreak::ActivityMgr::I();
+  const bool running = streak.IsActivityEnable() && !streak.IsAllRewardComplete();
+  objWinningStreak->SetActive(running);
+  objChestAndPig->SetActive(!running);
   Open();
   WithPropUses(SDKAnalytics::I().Track("Level_Fail").RecordLevel())
       .Add("FailType", EnumName(kind))
@@ -188,6 +192,12 @@ void LostDialog::ClickBtnAgain(MButton& btn) {
                              INTER_PLACE::Settlement);
 }
 
+// Only giving up breaks the streak: a revive from here goes on with it.
+void LostDialog::_breakStreak() const {
+  if (!Global::isChallengeLv)
+    Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(_kType));
+}
+
 void LostDialog::_again() {
   DispatcherMgr::Emit("PauseGame", false);
   Close([] {
@@ -196,6 +206,7 @@ void LostDialog::_again() {
     // The level in progress was dropped with the loss; the retry is a new one to keep.
     if (Global::pRecordMgr) Global::pRecordMgr->SaveLevel();
   });
+  _breakStreak();
 }
 
 void LostDialog::ClickBtnGoHome(MButton& btn) {
@@ -210,6 +221,7 @@ void LostDialog::_home() {
     AudioMgr::I().ResumeMusic();
     Global::GoMainScene("GameScene");
   });
+  _breakStreak();
   SDKAnalytics::I().Track("Level_Quit").RecordLevel().IsNew().Send(false);
 }
 
@@ -222,4 +234,4 @@ REGISTER_COMPONENT(InitResurgenceSet, Component, tfBtnAdv, tfBtnGold, isFail, Cl
                    ClickBtnGoldRebirth);
 REGISTER_COMPONENT(ResurgenceDialog, DialogBase, imgTitle, textMsg, textHint, pResurgence);
 REGISTER_COMPONENT(LostDialog, DialogBase, rewardCtr, textLv, tfHintTime, tfHintBoom, pResurgence,
-                   free, ClickBtnAgain, ClickBtnGoHome);
+                   free, objWinningStreak, objChestAndPig, ClickBtnAgain, ClickBtnGoHome);

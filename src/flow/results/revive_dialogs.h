@@ -66,6 +66,7 @@ class LostDialog final : public DialogBase {
   /// After the level's interstitial, if any.
   void _again();
   void _home();
+  void _breakStreak() const;
 
   Ref<RewardCtr> rewardCtr;
   Ref<Text> textLv;
@@ -74,6 +75,9 @@ class LostDialog final : public DialogBase {
   Ref<InitResurgenceSet> pResurgence;
   /// Gold for an advert, while the day has adverts left.
   Ref<FreeGold> free;
+  /// The streak while its event runs, else the chest and the pig bank.
+  Ref<Node> objWinningStreak;
+  Ref<Node> objChestAndPig;
   LostType _kType = LostType::TimeOut;
 };
 

@@ -3,6 +3,8 @@
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
+#include "data/db.h"
+#include "data/models/user.h"
 #include "data/storage.h"
 #include "economy/links/rate_us_dialog.h"
 #include "economy/reward/reward_type.h"
@@ -11,8 +13,10 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/group.h"
 #include "engine/scene/register.h"
+#include "flow/challenge/challenge_scene.h"
 #include "flow/results/result_board.h"
 #include "flow/results/reward_widgets.h"
+#include "flow/streak/activity_dialog.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/buttons/m_button.h"
 #include "framework/dialogs/dialog_show.h"
@@ -23,6 +27,7 @@
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "minigames/park/amusement_park_mgr.h"
 #include "services/adverts/placements.h"
 #include "services/analytics/sdk_analytics.h"
 
@@ -40,8 +45,9 @@ void WinDialogBase::_start() {
   btnHome->node().SetActive(false);
   btnNext->node().SetActive(false);
   btnAdv->node().SetActive(false);
-  tfParkGo->SetActive(false);
-  tfMagicCubeGo->SetActive(false);
+  // A template may leave out the contents it never shows.
+  for (const Ref<Node>& content : {tfParkGo, tfChallengeGo, tfMagicCubeGo, tfWinningStreakGo})
+    if (content) content->SetActive(false);
   tfBanner->SetActive(false);
   LanguageExtend::SetLBy(textLv, {Global::pLevel->nCurLv + 1});
   rewardCtr->Init();
@@ -137,12 +143,32 @@ void WinDialogBase::ClickBtnParkGo(MButton& btn) {
   _goAmusementPark();
 }
 
+void WinDialogBase::ClickBtnChallengeGo(MButton& btn) {
+  btn.SetInteractable(false);
+  _goChallenge();
+}
+
+void WinDialogBase::ClickBtnWinningStreakGo(MButton&) {
+  // The event dialog comes over this one; its play button goes on to the next level from here.
+  Game::Activity::WinningStreak::ActivityDialog::OpenForNextLevel(CloseToNextLevel());
+}
+
+void WinDialogBase::_goChallenge() {
+  pDialog->Close([] {
+    AudioMgr::I().ResumeMusic();
+    Challenge::OpenMap("Banner");
+  });
+}
+
 void WinDialogBase::_goAmusementPark() {
   pDialog->Close([] {
     AudioMgr::I().ResumeMusic();
-    SceneMgr::SetData("Banner");
-    SceneMgr::LoadScene("AmusementParkScene");
+    Global::pParkMgr->EnterPark("Banner");
   });
+}
+
+Action<> WinDialogBase::CloseToNextLevel() {
+  return Owned([this] { _Close([] { _NextLevel(); }); });
 }
 
 void WinDialogBase::_Close(Action<> callback) {
@@ -152,13 +178,15 @@ void WinDialogBase::_Close(Action<> callback) {
 }
 
 void WinDialogBase::_NextLevel() {
+  Global::bLoginInterstitial = false;
+  if (Global::IsAdventureLevel(DB::User->AdventureMaxLv()))
+    return Global::GoAdventureLevel("GameScene", false);
   AudioMgr::I().ResumeMusic();
   Global::pLevel->nCurLv += 1;
   Tell(board.initOne, "prepare the next level");
   Tell(board.resetLevel, "restart");
   // A new root for the level in progress: without it nothing of this level would be saved.
   if (Global::pRecordMgr) Global::pRecordMgr->SaveLevel();
-  Global::bLoginInterstitial = false;
 }
 
 void WinDialogBase::_GoStarMap() {
@@ -196,5 +224,6 @@ void WinDialogBase::ClickBtnRestart(MButton& btn) {
 
 using GameResult::WinDialogBase;
 REGISTER_COMPONENT(WinDialogBase, Component, pStarCountCtrl, rewardCtr, scTitle, textLv, btnHome,
-                   btnNext, btnAdv, tfBanner, tfParkGo, tfMagicCubeGo, ClickBtnGoHome,
-                   ClickBtnRestart, ClickBtnAdv, ClickBtnNext, ClickBtnParkGo);
+                   btnNext, btnAdv, tfBanner, tfParkGo, tfChallengeGo, tfMagicCubeGo,
+                   tfWinningStreakGo, ClickBtnGoHome, ClickBtnRestart, ClickBtnAdv, ClickBtnNext,
+                   ClickBtnParkGo, ClickBtnChallengeGo, ClickBtnWinningStreakGo);

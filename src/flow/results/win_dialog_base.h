@@ -29,7 +29,10 @@ class WinDialogBase : public Component {
   void _GoHome();
   /// Closes the dialog and then runs `callback`.
   void _Close(Action<> callback);
+  /// Closes the dialog after the level's interstitial, then starts the next level.
+  Action<> CloseToNextLevel();
   void _showBtn();
+  void _goChallenge();
   void _goAmusementPark();
   /// Shows the banner with `content` once the buttons appear.
   void ChooseBanner(const Ref<Node>& content);
@@ -43,6 +46,10 @@ class WinDialogBase : public Component {
   void ClickBtnGoHome(MButton& btn);
   void ClickBtnRestart(MButton& btn);
   void ClickBtnParkGo(MButton& btn);
+  // The banner's ways into the challenge map and the winning streak live here rather than on the
+  // normal win alone, so that every win dialog built on the normal one's template can bind them.
+  void ClickBtnChallengeGo(MButton& btn);
+  void ClickBtnWinningStreakGo(MButton& btn);
 
   Ref<DialogShow> pDialog;
   Ref<StarCountControl> pStarCountCtrl;
@@ -55,7 +62,9 @@ class WinDialogBase : public Component {
   /// The frame of the one banner to another mode, and the contents it may show.
   Ref<Node> tfBanner;
   Ref<Node> tfParkGo;
+  Ref<Node> tfChallengeGo;
   Ref<Node> tfMagicCubeGo;
+  Ref<Node> tfWinningStreakGo;
   bool bOpenCondition = false;
   bool bAdvGold = false;
 

@@ -87,8 +87,7 @@ void WinNorDialog::OnStart() {
 void WinNorDialog::ShowBtn() {
   _showBtn();
   using Game::Activity::WinningStreak::ActivityDialog;
-  if (!ActivityDialog::CheckActivityReward(Owned([this] { _Close([] { _NextLevel(); }); })))
-    BattleTokenTopDialog::CheckOpen();
+  if (!ActivityDialog::CheckActivityReward(CloseToNextLevel())) BattleTokenTopDialog::CheckOpen();
 }
 
 void WinNorDialog::InitBtn() {
@@ -106,14 +105,21 @@ void WinNorDialog::InitBtn() {
   InitBanner(m);
 }
 
-// The challenge and winning-streak banners join these with their modes.
+// First the streak, then a mode that this very level unlocks, else now and then a mode unlocked
+// before, at most once in 8 to 10 levels.
 void WinNorDialog::InitBanner(int m) {
+  using Game::Activity::WinningStreak::ActivityMgr;
+  if (ActivityMgr::I().IsActivityEnable() && !ActivityMgr::I().IsAllRewardComplete())
+    return ChooseBanner(tfWinningStreakGo);
   const int number = Global::pLevel->nCurLv + 1;
+  const bool challenge = !Global::pChallenge->IsReceived();
   const bool energy = DB::User->Physical() >= 1;
+  if (number == cf_const::unLockChallenge && challenge) return ChooseBanner(tfChallengeGo);
   if (number == cf_const::unLockParkLv && energy) return ChooseBanner(tfParkGo);
   if (number == cf_const::unlockMagicCube) return ChooseBanner(tfMagicCubeGo);
   if (Storage::WinChallengeBannerOpenCondition() >= m) return;
   std::vector<Ref<Node>> candidates;
+  if (m >= cf_const::unLockChallenge && challenge) candidates.push_back(tfChallengeGo);
   if (m >= cf_const::unLockParkLv && energy) candidates.push_back(tfParkGo);
   if (candidates.empty()) return;
   Storage::SetWinChallengeBannerOpenCondition(m + MMath::Random(8, 11) - 1);

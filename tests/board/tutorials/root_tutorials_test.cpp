@@ -32,20 +32,24 @@ TEST_F(RootTutorials, TheMenuPlaysAHandedTutorialOncePerPlayerInPlaceOfItsPopUps
     SceneMgr::SetData(key);
     SceneMgr::LoadScene("MainScene", "GameScene");
     Wait(1.5);
-    TutorialsControl& tutorials = *Find<TutorialsControl>("MainScene");
-    ASSERT_TRUE(tutorials.IsPlay());
+    // The menu's own player, found anew after each step: a tap may lead to another screen.
+    const auto playing = [this] {
+      const TutorialsControl* tutorials = Find<TutorialsControl>("MainScene");
+      return tutorials && tutorials->IsPlay();
+    };
+    ASSERT_TRUE(playing());
     EXPECT_THAT(Reachable(driver), testing::ElementsAre(button)) << "the mask covers the rest";
     EXPECT_EQ(StorageMgr::GetInt(key), 1) << "played once per player";
     Tap(button);
     Wait(1.5);
-    EXPECT_FALSE(tutorials.IsPlay());
+    EXPECT_FALSE(playing());
 
     SceneMgr::LoadScene("MainScene", "GameScene");
     Wait(1.5);
     SceneMgr::SetData(key);
     SceneMgr::LoadScene("MainScene", "GameScene");
     Wait(1.5);
-    EXPECT_FALSE(tutorials.IsPlay()) << "a second time, the menu opens as ever";
+    EXPECT_FALSE(playing()) << "a second time, the menu opens as ever";
   }
 }
 

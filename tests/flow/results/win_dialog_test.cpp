@@ -176,6 +176,7 @@ TEST_F(WinDialogs, NowAndThenShowABannerIntoTheParkInsteadOfAdvertGold) {
   Storage::SetWinAdvGoldOpenCondition(100);
   Global::pParkMgr->SetDialog(true);
   Global::pChallenge->SetDialog(true);
+  Global::pChallenge->SetIsReceived(true);  // so that only the park competes for the banner
   DB::User->SetPhysical(1);
   Storage::SetMaxLevel(20);
   Win();

@@ -7,7 +7,7 @@ import re
 from output import ROOT, BakeError, read_json
 
 SOURCES = ["resources/Language/Texts/*.json", "resources/Language/Jsons/LanguageConfig.json",
-           "resources/Json/cf_lang.json"]
+           "resources/Json/cf_lang.json", "src/**/*.cpp"]
 LANGUAGES = ["English", "ChineseSimplified"]
 # The older table knows a language by another name.
 OLD_NAMES = {"English": "English", "ChineseSimplified": "Chinese"}
@@ -58,9 +58,18 @@ def _check_old_table():
         _check(f"{where} (id {row['id']})", [row.get(name) for name in names], names)
 
 
+def _check_code_keys(texts):
+    """The numbered texts that the code names by itself, which no template check sees."""
+    for file in sorted(ROOT.glob(SOURCES[3])):
+        for key in sorted(set(re.findall(r'"(Language\d+)"', file.read_text(encoding="utf-8")))):
+            if key not in texts:
+                raise BakeError(f"{file.relative_to(ROOT)} names the text {key}, which no file has")
+
+
 def bake(out):
     texts = _texts()
     _check_offered_languages()
     _check_old_table()
+    _check_code_keys(texts)
     for column, language in enumerate(LANGUAGES):
         out.json(f"Language/Jsons/{language}.json", {key: {"value": row[column]} for key, row in texts.items()})

@@ -16,13 +16,13 @@ OLD = [{"id": "1", "English": "OK", "Chinese": "好的"}]
 
 
 class KeyTables(unittest.TestCase):
-    def bake(self, texts, config=CONFIG, old=OLD):
-        """The tables made from `texts`, a file name for each set of texts."""
+    def bake(self, texts, config=CONFIG, old=OLD, code=""):
+        """The tables made from `texts`, a file name for each set of texts, beside a source `code`."""
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder)
             for name, content in {**{f"resources/Language/Texts/{file}": value for file, value in texts.items()},
                                   "resources/Language/Jsons/LanguageConfig.json": config,
-                                  "resources/Json/cf_lang.json": old}.items():
+                                  "resources/Json/cf_lang.json": old, "src/tip.cpp": code}.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(content if isinstance(content, str) else json.dumps(content))
             out = output.Output(root / "out")
@@ -35,6 +35,12 @@ class KeyTables(unittest.TestCase):
         tables = self.bake({"a.json": {"Hello": ["Hello {0}", "你好 {0}"]}, "b.json": {"Pct": ["{0}%", "{0}%"]}})
         self.assertEqual(tables["Language/Jsons/English.json"], {"Hello": {"value": "Hello {0}"}, "Pct": {"value": "{0}%"}})
         self.assertEqual(tables["Language/Jsons/ChineseSimplified.json"]["Hello"], {"value": "你好 {0}"})
+
+    def test_a_numbered_text_named_in_the_code_must_exist(self):
+        texts = {"a.json": {"Language7": ["Hi", "嗨"]}}
+        self.bake(texts, code='Tip("Language7");')
+        with self.assertRaisesRegex(Exception, "src/tip.cpp names the text Language8, which no file has"):
+            self.bake(texts, code='Tip("Language8");')
 
     def test_faults(self):
         for texts, config, old, fault in [
