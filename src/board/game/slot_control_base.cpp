@@ -445,6 +445,7 @@ void SlotControlBase::ReplaceTheme() {
   const int current =
       pLevel->atlas && !pLevel->atlas->packid.empty() ? pLevel->atlas->packid[0] : 0;
   std::vector<int> first_packs;
+  first_packs.reserve(LevelConfig::ayAtlas.size());
   for (const AtlasData& row : LevelConfig::ayAtlas) {
     first_packs.push_back(row.packid.empty() ? 0 : row.packid[0]);
   }

@@ -3,8 +3,7 @@
 #include "framework/language/lang.h"
 #include "framework/util/m_math.h"
 
-// Defined here, where the type is complete: a vector of an incomplete type has no inline
-// initialiser.
+// Defined out of the class: within it the type is not yet complete, which an inline vector needs.
 std::vector<NotificationMessageCfg> NotificationMessageCfg::nmlist;
 
 const NotificationMessageCfg* NotificationMessageCfg::RandomMessageWithGroupId(int groupId) {
