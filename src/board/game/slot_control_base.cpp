@@ -302,7 +302,10 @@ void SlotControlBase::Strike(const linkboard::Strike& strike, const Action<>& la
     landed();
     PlaySlotAnimation(target);
   });
-  for (const auto& [target, bDel] : {std::pair(strike.a, false), std::pair(strike.b, true)}) {
+  for (const auto& struck : {std::pair(strike.a, false), std::pair(strike.b, true)}) {
+    // Named copies: a lambda cannot capture the names of a structured binding.
+    const auto target = struck.first;
+    const bool bDel = struck.second;
     if (!pAniCtrlHammer) {
       hit(target, bDel);
       continue;
@@ -444,6 +447,7 @@ void SlotControlBase::ReplaceTheme() {
   const int current =
       pLevel->atlas && !pLevel->atlas->packid.empty() ? pLevel->atlas->packid[0] : 0;
   std::vector<int> first_packs;
+  first_packs.reserve(LevelConfig::ayAtlas.size());
   for (const AtlasData& row : LevelConfig::ayAtlas) {
     first_packs.push_back(row.packid.empty() ? 0 : row.packid[0]);
   }

@@ -130,13 +130,13 @@ bool LevelMgr::DifficultyCounts() const {
 void LevelMgr::DifficultyLevelUp(int time) {
   if (!DifficultyCounts()) return;
   const std::vector<std::vector<int>>& rows = difficulty_const::victoryOffsetTime;
-  const auto threshold = [&](size_t i) { return rows[i].empty() ? 0 : rows[i][0]; };
-  const auto change = [&](size_t i) { return rows[i].size() > 1 ? rows[i][1] : 0; };
+  const auto threshold = [](const std::vector<int>& row) { return row.empty() ? 0 : row[0]; };
+  const auto change = [](const std::vector<int>& row) { return row.size() > 1 ? row[1] : 0; };
   int step = 0;
-  if (!rows.empty() && time >= threshold(0)) {
+  if (!rows.empty() && time >= threshold(rows[0])) {
     size_t i = 1;
-    while (i < rows.size() && threshold(i) <= time) ++i;
-    step = change(i - 1);
+    while (i < rows.size() && threshold(rows[i]) <= time) ++i;
+    step = change(rows[i - 1]);
   }
   DB::Difficulty->SetLevel(ClampedLevel(DB::Difficulty->Level() + step));
 }

@@ -26,7 +26,6 @@ class PropExpendControl : public UpdateProp {
  protected:
   void OnCreate() override;
 
- protected:
   Ref<Node> objLock;
   Ref<Node> objFree;
   Ref<MButton> pBtn;

@@ -304,7 +304,7 @@ void TutorialsControl::FuncTouchButtons() {
   ShowHint(Cur(), target);
   ShowHand(Cur(), target);
   SetMaskButton(false);
-  DispatcherMgr::On("TutorialsTouchButton", Owned([this, lifted, name = Word(Cur(), "condition"),
+  DispatcherMgr::On("TutorialsTouchButton", Owned([lifted, name = Word(Cur(), "condition"),
                                                    next = NextAfter(nCurStep)](MButton& button) {
                       if (button.node().name != name) return;
                       DispatcherMgr::Off("TutorialsTouchButton");
@@ -340,7 +340,7 @@ void TutorialsControl::FuncTouchSlot() {
     ShowHand(Cur(), *first);
   }
   SetMaskButton(false);
-  DispatcherMgr::Once("TutorialsTouchSlot", Owned([this, lifted, next = NextAfter(nCurStep)] {
+  DispatcherMgr::Once("TutorialsTouchSlot", Owned([lifted, next = NextAfter(nCurStep)] {
                         for (const SaveTransform& cell : *lifted) cell.Pop();
                         next();
                       }));

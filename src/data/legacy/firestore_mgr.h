@@ -136,7 +136,10 @@ void LayOver(T& record, const Json& document) {
     if (!member) return;
     if (member->IsNull()) {
       field = Field{};
-    } else if constexpr (MapLike<Field>) {
+      return;
+    }
+    // A chain of its own: the branches that an instantiation discards look alike to clang-tidy.
+    if constexpr (MapLike<Field>) {
       for (auto& [key, value] : FromJson<Field>(*member)) field[key] = value;
     } else if constexpr (ListLike<Field>) {
       for (auto& item : FromJson<Field>(*member)) field.push_back(item);

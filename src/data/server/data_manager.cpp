@@ -70,7 +70,8 @@ int DataManager::HttpGet(std::function<void(std::optional<RemoteProfile>)> cbFin
 
 int DataManager::Post(const std::string& dbname, const DataInfo& info, Action<bool> cbFinish) {
   Json body = Json::Object();
-  for (const auto& [key, value] : info.data) body.Set(dbname + "." + key, value);
+  const std::string prefix = dbname + '.';
+  for (const auto& [key, value] : info.data) body.Set(prefix + key, value);
   platform::HttpRequest request = Request(platform::HttpRequest::Method::Post, true);
   request.body = body.Dump();
   return HttpManager::Send(std::move(request), [cbFinish](const platform::HttpResponse* response) {

@@ -40,6 +40,7 @@ int PropMng::Modify(PropID id, int n_value, bool b_update, const std::string& s_
 std::vector<int> PropMng::Modifys(const std::vector<std::vector<int>>& rews, bool b_update,
                                   const std::string& s_sign) {
   std::vector<int> olds;
+  olds.reserve(rews.size());
   for (const std::vector<int>& row : rews)
     olds.push_back(Modify(static_cast<PropID>(row.at(0)), row.at(1), b_update, s_sign));
   return olds;

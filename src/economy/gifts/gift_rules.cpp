@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -99,6 +100,7 @@ bool PopWorthy(const cfbt_Gift& cfg, const GiftData* record, platform::DateTime 
 std::vector<int> Rotation(int count, int lastUsed) {
   const int first = lastUsed < 0 || lastUsed >= count - 1 ? 0 : lastUsed + 1;
   std::vector<int> order;
+  order.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) order.push_back((first + i) % count);
   return order;
 }

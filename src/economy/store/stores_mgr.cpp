@@ -88,6 +88,7 @@ void StoresMgr::InitPurchases() {
     BuyCallBack(isSuc, pro, err);
   };
   std::vector<ProductInfo> infos;
+  infos.reserve(DataCfg::cfbt_Storess.size());
   for (const cfbt_Stores& row : DataCfg::cfbt_Storess)
     infos.push_back({row.id, static_cast<standins::ProductKind>(row.productType)});
   iap.Init(std::move(infos));

@@ -6,7 +6,8 @@
 
 void Turntable::StartRotate(int id, platform::Random& random) {
   areaId = id;
-  float x = static_cast<float>(random.Range(-10, 10) + 360 / areaNum * (areaId - 1));
+  const float sector = 360.0f / static_cast<float>(areaNum);
+  float x = static_cast<float>(random.Range(-10, 10)) + sector * static_cast<float>(areaId - 1);
   x = std::fmod(x, 360.0f);
   _endAngle = -x - static_cast<float>(areaNum) * 360;
   _tmpAngle = 0;

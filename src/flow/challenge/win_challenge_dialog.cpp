@@ -60,5 +60,4 @@ void WinChallengeDialog::_goChallenge() {
 }  // namespace GameResult
 
 using GameResult::WinChallengeDialog;
-using GameResult::WinDialogBase;
-REGISTER_COMPONENT(WinChallengeDialog, WinDialogBase);
+REGISTER_COMPONENT(WinChallengeDialog, GameResult::WinDialogBase);

@@ -138,6 +138,5 @@ void WinNorDialog::ClickBtnNextLevel(MButton& btn) {
 
 }  // namespace GameResult
 
-using GameResult::WinDialogBase;
 using GameResult::WinNorDialog;
-REGISTER_COMPONENT(WinNorDialog, WinDialogBase, ClickBtnMagicCubeGo);
+REGISTER_COMPONENT(WinNorDialog, GameResult::WinDialogBase, ClickBtnMagicCubeGo);

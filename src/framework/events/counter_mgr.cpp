@@ -17,7 +17,7 @@ StructCounterOne* Find(const std::string& key) {
 }  // namespace
 
 std::string CounterMgr::Create(Action<> func, const std::string& key, bool destroy) {
-  const std::string used = key.empty() ? std::to_string(++_sign) : key;
+  std::string used = key.empty() ? std::to_string(++_sign) : key;
   _stream[used] = {std::move(func), 0, destroy};
   return used;
 }

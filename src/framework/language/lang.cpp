@@ -86,7 +86,7 @@ std::string Lang::GetStringLang(const std::string& strLang) {
     if (pieces[0] == langStringDefault && !fallback) fallback = pieces[1];
   }
   if (fallback) return *fallback;
-  const std::string message = "GetStringLang: no cfg:" + strLang;
+  std::string message = "GetStringLang: no cfg:" + strLang;
   Log::Error(message);
   return message;
 }

@@ -28,7 +28,7 @@ void DestroysInChildren(AnyNode self) {
 
 std::string GetFullName(AnyNode self) {
   std::string name = self->name;
-  for (const Node* up = self->parent(); up; up = up->parent()) name = up->name + "." + name;
+  for (const Node* up = self->parent(); up; up = up->parent()) name.insert(0, up->name + '.');
   for (size_t at; (at = name.find("Canvas (Environment).")) != std::string::npos;)
     name.erase(at, 21);
   return name;

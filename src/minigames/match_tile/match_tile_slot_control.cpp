@@ -136,7 +136,7 @@ void SlotControl::JudgetLink(SlotItem& t1, SlotItem& t2) {
   if (last) pTimeBar->Kill();
   t1.kStatus = t2.kStatus = SlotStatus::Emty;
   t1.Eliminate([] {});
-  t2.Eliminate(Owned([this, last] {
+  t2.Eliminate(Owned([last] {
     GameMatchTileScene* scene = GameMatchTileScene::pMain ? &*GameMatchTileScene::pMain : nullptr;
     if (!scene) return;
     if (!last) return scene->SetGameStatus(GameStatus::Playing);

@@ -187,11 +187,13 @@ void GamePlay::OnPointerUp(const Pointer& pointer) {
   };
   for (const int r : placement.rows) {
     std::vector<BlockCell> line;
+    line.reserve(TotalColumns);
     for (int c = 0; c < TotalColumns; ++c) line.push_back({r, c});
     clearLine(line);
   }
   for (const int c : placement.columns) {
     std::vector<BlockCell> line;
+    line.reserve(TotalRows);
     for (int r = 0; r < TotalRows; ++r) line.push_back({r, c});
     clearLine(line);
   }

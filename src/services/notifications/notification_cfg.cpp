@@ -3,6 +3,9 @@
 #include "framework/language/lang.h"
 #include "framework/util/m_math.h"
 
+// Defined out of the class: within it the type is not yet complete, which an inline vector needs.
+std::vector<NotificationMessageCfg> NotificationMessageCfg::nmlist;
+
 const NotificationMessageCfg* NotificationMessageCfg::RandomMessageWithGroupId(int groupId) {
   std::vector<const NotificationMessageCfg*> group;
   for (const NotificationMessageCfg& message : nmlist)

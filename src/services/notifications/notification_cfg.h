@@ -16,7 +16,7 @@ struct NotificationMessageCfg {
          bg)
 
   /// The whole table, which the loading screen fills.
-  static inline std::vector<NotificationMessageCfg> nmlist;
+  static std::vector<NotificationMessageCfg> nmlist;
   /// A message of the group, each as likely; none when the group has none.
   static const NotificationMessageCfg* RandomMessageWithGroupId(int groupId);
 };

@@ -1,5 +1,7 @@
 #include "standins/cloud/cloud_auth_stand_in.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "platform/json.h"

@@ -1,5 +1,7 @@
 #include "standins/store/purchase_sheet.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/draw/text.h"

@@ -1,5 +1,7 @@
 #include "standins/ui/stand_in_card.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/draw/text.h"

@@ -1,6 +1,7 @@
 #include "minigames/magic_cube/rules/cube_grid.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "framework/util/list_extend.h"
 
@@ -122,8 +123,8 @@ std::vector<CellSwap> CubeGrid::Rearrange(platform::Random& random) {
   std::vector<CellSwap> swaps;
   for (int round = 0; round < kShuffleRounds; ++round) {
     if (LiveCount() < 3 || !EliminateCubes().empty()) break;
-    std::vector<int> cells;
-    for (int i = 0; i < CellCount(); ++i) cells.push_back(i);
+    std::vector<int> cells(CellCount());
+    std::iota(cells.begin(), cells.end(), 0);
     ListExtend::SortR(cells, random);
     while (cells.size() > 1) {
       const int a = ListExtend::PopR(cells, random);
