@@ -134,12 +134,16 @@ class Chaos:
 
     # --- what must hold ----------------------------------------------------------------------
 
+    def _look(self):
+        """What shows, once more after a restart when the quit button tapped last has ended the game."""
+        looks = []
+        self._survive(lambda: looks.append(self.game.look()))
+        return looks[0] if looks else self.game.look()
+
     def reach_menu(self, tries=80):
         """Walks home by the back key and the buttons that lead out; fails where it cannot."""
         for attempt in range(tries):
-            looked = []
-            self._survive(lambda: looked.append(self.game.look()))
-            look = looked[0] if looked else self.game.look()
+            look = self._look()
             if look["screen"] == "MainScene" and not look["dialogs"]:
                 return attempt
             outs = [b for b in look["buttons"]
@@ -152,7 +156,7 @@ class Chaos:
                 home = [b for b in outs if b["path"].rsplit("/", 1)[-1].startswith("Home")]
                 button = self.random.choice(home or outs or look["buttons"])
                 self._survive(lambda: self._tap_button(button, then=0.6))
-        look = self.game.look()
+        look = self._look()
         self.game.shot(f"/tmp/zellora-chaos-stuck-{self.seed}.png")
         buttons = [b["path"] for b in look["buttons"]]
         raise AssertionError(f"the menu is out of reach from {look['screen']} {look['dialogs']}, "

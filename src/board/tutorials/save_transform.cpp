@@ -1,5 +1,7 @@
 #include "board/tutorials/save_transform.h"
 
+#include <utility>
+
 #include "engine/scene/node.h"
 
 SaveTransform::SaveTransform(Node& element, Node& newParent)
@@ -9,7 +11,7 @@ SaveTransform::SaveTransform(Node& element, Node& newParent)
 
 void SaveTransform::Pop() const {
   // A step may outlive what it lifted (a screen change); then there is nothing to put back.
-  if (!_root || !_parent) return;
+  if (std::exchange(_popped, true) || !_root || !_parent) return;
   _root->SetParent(*_parent, true);
   _root->SetSiblingIndex(_sibling);
 }

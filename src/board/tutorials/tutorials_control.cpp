@@ -78,6 +78,9 @@ void TutorialsControl::Play() {
   if (!text) throw std::runtime_error("there is no tutorial script " + dictConfigs.at(_sKey));
   // Marked before it runs, so that a player who quits half-way is not shown it again.
   if (_bSave) StorageMgr::SetInt(_sKey, 1);
+  // The board may deal again while a run waits on a lifted element (a restart during its deal);
+  // the script then starts over from what the screen held before it.
+  DropRun();
   if (tfBtnSkip) tfBtnSkip->SetActive(false);
   cfg = Json::Parse(*text);
   nCurStep = -1;
@@ -196,9 +199,21 @@ void TutorialsControl::HideHand() {
   if (pAniHand) pAniHand->node().SetActive(false);
 }
 
+std::shared_ptr<SaveTransform> TutorialsControl::Lift(Node& target) {
+  return ltLifted.emplace_back(std::make_shared<SaveTransform>(target, *tfContent));
+}
+
+void TutorialsControl::DropRun() {
+  ++nRun;
+  for (const auto& lifted : std::exchange(ltLifted, {})) lifted->Pop();
+  func_callback_next = nullptr;
+  func_callback_conditon = nullptr;
+  aySelects.reset();
+}
+
 Action<> TutorialsControl::NextAfter(int step) {
-  return Owned([this, step] {
-    if (bPlay && nCurStep == step) GotoStep(step + 1);
+  return Owned([this, step, run = nRun] {
+    if (bPlay && nRun == run && nCurStep == step) GotoStep(step + 1);
   });
 }
 
@@ -223,7 +238,7 @@ void TutorialsControl::FuncBtnSkip() {
 
 void TutorialsControl::FuncTarget() {
   Node& target = Target(Word(Cur(), "target"));
-  auto lifted = std::make_shared<SaveTransform>(target, *tfContent);
+  auto lifted = Lift(target);
   ShowHint(Cur(), target);
   ShowHand(Cur(), target);
   func_callback_next = Owned([this, lifted] {
@@ -233,8 +248,8 @@ void TutorialsControl::FuncTarget() {
   });
   // A tap on the mask may have moved on already; the listener then belongs to a past step.
   const int step = nCurStep;
-  DispatcherMgr::Once("TutorialsTouchButton", Owned([this, step](MButton&) {
-                        if (!bPlay || nCurStep != step) return;
+  DispatcherMgr::Once("TutorialsTouchButton", Owned([this, step, run = nRun](MButton&) {
+                        if (!bPlay || nRun != run || nCurStep != step) return;
                         if (func_callback_next) func_callback_next();
                         GotoStep(step + 1);
                       }));
@@ -256,7 +271,7 @@ void TutorialsControl::FuncCondition() {
 
 void TutorialsControl::FuncTouchProp() {
   Node& target = Target(Word(Cur(), "target"));
-  auto lifted = std::make_shared<SaveTransform>(target, *tfContent);
+  auto lifted = Lift(target);
   ShowHint(Cur(), target);
   SetMaskButton(false);
   DispatcherMgr::Once("TutorialsTouchProp", Owned([this, lifted, next = NextAfter(nCurStep)] {
@@ -280,7 +295,7 @@ void TutorialsControl::FuncTouchButtonTag() {
 }
 
 void TutorialsControl::TouchButtonStep(Node& target) {
-  auto lifted = std::make_shared<SaveTransform>(target, *tfContent);
+  auto lifted = Lift(target);
   ShowHint(Cur(), target);
   ShowHand(Cur(), target);
   const bool branches = Cur()["selects"].IsArray();
@@ -289,8 +304,9 @@ void TutorialsControl::TouchButtonStep(Node& target) {
     DispatcherMgr::Once("TutorialsExecSelects", this, &TutorialsControl::ExecSelects);
   }
   SetMaskButton(false);
-  DispatcherMgr::Once("TutorialsTouchButton",
-                      Owned([this, lifted, branches, next = NextAfter(nCurStep)](MButton&) {
+  DispatcherMgr::Once("TutorialsTouchButton", Owned([this, lifted, branches, run = nRun,
+                                                     next = NextAfter(nCurStep)](MButton&) {
+                        if (nRun != run) return;
                         lifted->Pop();
                         if (!branches) return next();
                         HideHint();
@@ -300,13 +316,14 @@ void TutorialsControl::TouchButtonStep(Node& target) {
 
 void TutorialsControl::FuncTouchButtons() {
   Node& target = Target(Word(Cur(), "target"));
-  auto lifted = std::make_shared<SaveTransform>(target, *tfContent);
+  auto lifted = Lift(target);
   ShowHint(Cur(), target);
   ShowHand(Cur(), target);
   SetMaskButton(false);
-  DispatcherMgr::On("TutorialsTouchButton", Owned([lifted, name = Word(Cur(), "condition"),
-                                                   next = NextAfter(nCurStep)](MButton& button) {
-                      if (button.node().name != name) return;
+  DispatcherMgr::On("TutorialsTouchButton",
+                    Owned([this, lifted, name = Word(Cur(), "condition"), run = nRun,
+                           next = NextAfter(nCurStep)](MButton& button) {
+                      if (nRun != run || button.node().name != name) return;
                       DispatcherMgr::Off("TutorialsTouchButton");
                       lifted->Pop();
                       next();
@@ -327,13 +344,13 @@ void TutorialsControl::FuncTimePause() {
 
 void TutorialsControl::FuncTouchSlot() {
   SlotControlBase& board = *Global::pMain->pSlotCtrl;
-  auto lifted = std::make_shared<std::vector<SaveTransform>>();
+  auto lifted = std::make_shared<std::vector<std::shared_ptr<SaveTransform>>>();
   Node* first = nullptr;
   for (const Json& index : Cur()["slots"].AsArray()) {
     SlotItem& cell = board.Cell(index.AsInt());
     cell.SetGray(false);
     if (!first) first = &cell.node();
-    lifted->emplace_back(cell.node(), *tfContent);
+    lifted->push_back(Lift(cell.node()));
   }
   if (first) {
     ShowHint(Cur(), *first);
@@ -341,7 +358,7 @@ void TutorialsControl::FuncTouchSlot() {
   }
   SetMaskButton(false);
   DispatcherMgr::Once("TutorialsTouchSlot", Owned([lifted, next = NextAfter(nCurStep)] {
-                        for (const SaveTransform& cell : *lifted) cell.Pop();
+                        for (const auto& cell : *lifted) cell->Pop();
                         next();
                       }));
 }

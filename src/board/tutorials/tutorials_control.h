@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,7 +60,11 @@ class TutorialsControl final : public Component {
   void ShowHand(const Json& step, Node& target);
   void HideHint();
   void HideHand();
-  /// The next step, only while `step` is still the current one.
+  /// Lifts `target` above the mask until its step puts it back or the script starts again.
+  std::shared_ptr<SaveTransform> Lift(Node& target);
+  /// Ends what a run under way still holds: what it lifted, and its pending callbacks.
+  void DropRun();
+  /// The next step, only while `step` of this run is still the current one.
   Action<> NextAfter(int step);
   void TouchButtonStep(Node& target);
 
@@ -93,5 +98,7 @@ class TutorialsControl final : public Component {
   std::optional<Json> aySelects;
   bool _bSave = false;
   std::string _sKey;
-  std::vector<SaveTransform> ltLifted;
+  /// Counts the runs, so that a listener of an earlier run moves nothing on.
+  int nRun = 0;
+  std::vector<std::shared_ptr<SaveTransform>> ltLifted;
 };

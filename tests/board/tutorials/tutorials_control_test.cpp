@@ -101,4 +101,22 @@ TEST_F(Tutorials, TheSkipButtonEndsTheScriptAndPutsTheLiftedCellsBack) {
   EXPECT_EQ(ends, 1);
 }
 
+// A restart while the board deals plays the script again while its first run still holds a
+// lifted button.
+TEST_F(Tutorials, AScriptPlayedAgainStartsOverFromTheScreenItFound) {
+  Start(R"([{"type": "TouchButton", "target": "B"}, {"type": "TouchButton", "target": "C"}])");
+  player->SetKey("script", false).Play();
+  ASSERT_TRUE(Lifted("B"));
+  player->SetKey("script", false).Play();
+  ASSERT_TRUE(Lifted("B"));
+  EXPECT_EQ(content->Children().size(), 1u);
+
+  ASSERT_TRUE(content->Find("B")->Get<MButton>()->ClickSelf());
+  EXPECT_EQ(player->CurStep(), 1) << "the first run's listener moves nothing on";
+  EXPECT_TRUE(screen->Find("B")) << "put back where it was";
+  ASSERT_TRUE(content->Find("C")->Get<MButton>()->ClickSelf());
+  EXPECT_FALSE(player->IsPlay());
+  EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
