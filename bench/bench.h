@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,26 @@ struct BenchScene {
 
   static std::vector<BenchScene>& All();
   static bool Add(BenchScene scene);
+};
+
+/// Milliseconds from `from` until now.
+inline double MillisecondsSince(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+/// The median and the 99th percentile of timings: how long a run usually takes, and how long the
+/// slowest of a hundred do.
+struct Figure {
+  double median = 0;
+  double p99 = 0;
+
+  static Figure Of(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double share) {
+      return samples[size_t(share * double(samples.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
+  }
 };
 
 #define BENCH_SCENE(name, function) \

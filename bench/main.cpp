@@ -32,25 +32,6 @@ constexpr double kEngineLimit = 0.5;
 constexpr double kFloorFactorLimit = 1.5;
 constexpr double kStillCpuLimit = 3;
 
-double Milliseconds(Steady::time_point from) {
-  return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
-}
-
-/// The median and the 99th percentile: how long a frame usually takes, and how long the slowest
-/// of a hundred do.
-struct Figure {
-  double median = 0;
-  double p99 = 0;
-
-  static Figure Of(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](double share) {
-      return samples[size_t(share * double(samples.size() - 1))];
-    };
-    return {at(0.5), at(0.99)};
-  }
-};
-
 double CpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -99,19 +80,19 @@ void MeasureFrames(App& app, Renderer& renderer, SDL_Renderer* target, Row& row)
   for (int i = 0; i < kWarmUp + kMeasured; ++i) {
     const auto start = Steady::now();
     app.Frame(1.0 / 60);
-    const double updated = Milliseconds(start);
+    const double updated = MillisecondsSince(start);
     renderer.Build(app.stage());
-    const double built = Milliseconds(start);
+    const double built = MillisecondsSince(start);
     renderer.Draw();
     WaitForPixels(target);
     renderer.Present();
-    const double drawn = Milliseconds(start);
+    const double drawn = MillisecondsSince(start);
 
     const FloorFrame copy(renderer.frame());
     const auto floorStart = Steady::now();
     bare.DrawFrame(copy.vertices, copy.batches);
     if (i < kWarmUp) continue;
-    floor.push_back(Milliseconds(floorStart));
+    floor.push_back(MillisecondsSince(floorStart));
     update.push_back(updated);
     batching.push_back(built - updated);
     engine.push_back(built);
@@ -130,10 +111,10 @@ void MeasureStill(App& app, platform::Window& window, Renderer& renderer, Row& r
   RunFrames(app, window, renderer, [frames = 0]() mutable { return ++frames > kSettleFrames; });
   const auto start = Steady::now();
   const double cpu = CpuSeconds();
-  const LoopReport report =
-      RunFrames(app, window, renderer, [&] { return Milliseconds(start) > kStillSeconds * 1000; });
+  const LoopReport report = RunFrames(
+      app, window, renderer, [&] { return MillisecondsSince(start) > kStillSeconds * 1000; });
   row.stillDrawn = report.drawn;
-  row.stillCpu = (CpuSeconds() - cpu) / (Milliseconds(start) / 1000) * 100;
+  row.stillCpu = (CpuSeconds() - cpu) / (MillisecondsSince(start) / 1000) * 100;
 }
 
 Row Measure(const BenchScene& scene, platform::Device& device, platform::Window& window) {

@@ -40,22 +40,6 @@ constexpr double kDialogLimit = 8;
 constexpr double kScreenLimit = 16;
 constexpr int kMostSettles = 60;
 
-double Since(Steady::time_point from) {
-  return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
-}
-
-struct Figure {
-  double median = 0, p99 = 0;
-
-  static Figure Of(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = [&](double share) {
-      return samples[size_t(share * double(samples.size() - 1))];
-    };
-    return {at(0.5), at(0.99)};
-  }
-};
-
 struct Result {
   std::string name;
   double limit = 0;
@@ -104,11 +88,11 @@ class Opener {
     for (int i = -1; i < kOpens; ++i) {
       const auto start = Steady::now();
       Node& opened = open();
-      const double built = Since(start);
+      const double built = MillisecondsSince(start);
       Update();
-      const double updated = Since(start);
+      const double updated = MillisecondsSince(start);
       renderer_.Build(Stage::Get());
-      const double done = Since(start);
+      const double done = MillisecondsSince(start);
       close(opened);
       const std::vector<std::string> errors = TakeErrors();
       if (result.errors == 0 && !errors.empty()) result.firstError = errors.front();
