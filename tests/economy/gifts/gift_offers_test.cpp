@@ -133,3 +133,12 @@ TEST_F(GiftOffers, ChooseAnInLevelOfferWithoutShowingItAndFreeTheSlotsOfAnOffer)
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(Dialogs().empty());
 }
+
+TEST_F(GiftOffers, PutTheirButtonBoxUnderARootOnlyWhereNoneShows) {
+  ASSERT_FALSE(GiftButtonsBox::ins);
+  Node& root = Build(R"({})");
+  GiftButtonsBox& box = GiftButtonsBox::Create(root);
+  EXPECT_EQ(box.node().parent(), &root);
+  EXPECT_EQ(GiftButtonsBox::ins.get(), &box);
+  EXPECT_EQ(&GiftButtonsBox::Create(Build(R"({})")), &box);
+}
