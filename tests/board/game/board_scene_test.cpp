@@ -130,6 +130,13 @@ class BoardScene : public ProfileTest, public testing::WithParamInterface<int> {
       EXPECT_TRUE(cell.IsLive() && cell.scale.x > 0 && cell.scale.y > 0) << "the tile at " << tile;
     }
   }
+  /// The kind on each cell, 0 for none.
+  std::vector<int> Kinds() const {
+    std::vector<int> kinds;
+    for (const linkboard::Cell& cell : scene->pSlotCtrl->board.Cells())
+      kinds.push_back(cell.HasTile() ? cell.nKind : 0);
+    return kinds;
+  }
   void WaitForPlay() {
     for (int frames = 0; frames < 600 && scene->kGameStatus != GameStatus::Playing; ++frames) {
       if (scene->kGameStatus == GameStatus::Win) return;
@@ -383,6 +390,69 @@ TEST_F(BoardScene, AShuffleBehindADialogLeavesTheClockStopped) {
   DispatcherMgr::Emit("PauseGame", false);
   Wait(2);
   EXPECT_LT(scene->pTimer->Time(), seconds);
+}
+
+// A restart replaces the run it cuts short: nothing that run still had pending deals again or
+// hands the new board to the player before its own deal has landed.
+TEST_F(BoardScene, ARestartLeavesNothingOfTheRunItCutShort) {
+  int opened = 0;
+  const struct {
+    const char* when;
+    int level;
+    std::function<void()> before;
+  } cases[] = {
+      {"in the opening, before the deal", 5,
+       [&] {
+         scene->_start([&] { ++opened; });
+         Wait(0.3);
+       }},
+      {"in the opening, during the deal", 5,
+       [&] {
+         scene->_start([&] { ++opened; });
+         Wait(0.8);
+       }},
+      {"while a shuffle settles", 5,
+       [&] {
+         ++opened;
+         scene->InitLevel();
+         WaitForPlay();
+         scene->pJudgeCtrl->RefreshSlot();
+         Wait(0.8);
+       }},
+  };
+  for (const auto& [when, level, before] : cases) {
+    SCOPED_TRACE(when);
+    scene->node().Destroy();
+    Step();
+    scene = Build(kScene).Get<GameScene::GameSceneBase>();
+    opened = 0;
+    levels.nCurLv = level;
+    before();
+    scene->ResetLevel();
+    EXPECT_EQ(opened, 1) << "the opening's own end ran once, before the new deal";
+    const std::vector<int> dealt = Kinds();
+    Wait(0.3);
+    EXPECT_NE(scene->kGameStatus, GameStatus::Playing) << "the new deal is still landing";
+    Wait(3);
+    EXPECT_EQ(scene->kGameStatus, GameStatus::Playing);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Kinds(), dealt) << "the tiles of the new deal, where it put them";
+    ExpectTilesShown();
+  }
+}
+
+// Leaving the screen during its opening ends the opening too, so that nothing of a level being
+// resumed outlives it.
+TEST_F(BoardScene, LeavingDuringTheOpeningEndsIt) {
+  int opened = 0;
+  levels.nCurLv = 5;
+  scene->_start([&] { ++opened; });
+  Wait(0.3);
+  scene->node().Destroy();
+  Step();
+  EXPECT_EQ(opened, 1);
+  Wait(1);
+  EXPECT_EQ(opened, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));
