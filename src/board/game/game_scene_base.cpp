@@ -263,7 +263,8 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
     GoResurgenceDialog(LostType::BoomBlasts);
     return;
   }
-  Node& blast = Clone(pAniBoomCtrl->node(), *slot.node().parent());
+  // Among the board's effects, the blast goes with a restart's deal and takes its loss along.
+  Node& blast = Clone(pAniBoomCtrl->node(), pSlotCtrl->AnimationLayer());
   blast.SetLocalPosition(slot.node().localPosition());
   blast.SetActive(true);
   blast.Require<AnimatorControl>().SetEventFinishOnce(

@@ -21,8 +21,11 @@ namespace {
 // A whole board screen, built here because its template belongs to the screens.
 constexpr const char* kScene = R"({"size": [720, 1280],
   "GameScene.GameSceneBase": {"pTimer": "Timer", "pCombo": "Combo", "pScore": "Score",
-    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu", "pPropCtrl": "Props"},
+    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu", "pPropCtrl": "Props",
+    "pAniBoomCtrl": "Blast"},
   "children": {
+    "Blast": {"active": false, "AnimatorControl": {},
+              "Animator": {"play": "blast", "clips": {"blast": {"length": 0.9}}}},
     "Timer": {"TimeProgress": {}},
     "Props": {"PropControl": {"pPropHint": "Hint", "pPropRefresh": "Refresh",
                               "pPorpAtlas": "Atlas", "pPropMagicStick": "MagicStick"},
@@ -396,6 +399,8 @@ TEST_F(BoardScene, AShuffleBehindADialogLeavesTheClockStopped) {
 // hands the new board to the player before its own deal has landed.
 TEST_F(BoardScene, ARestartLeavesNothingOfTheRunItCutShort) {
   int opened = 0;
+  int revives = 0;
+  GameScene::neighbours.openRevive = [&](GameScene::LostType) { ++revives; };
   const struct {
     const char* when;
     int level;
@@ -419,13 +424,23 @@ TEST_F(BoardScene, ARestartLeavesNothingOfTheRunItCutShort) {
          scene->pJudgeCtrl->RefreshSlot();
          Wait(0.8);
        }},
+      {"while a bomb blows up", 58,
+       [&] {
+         ++opened;
+         scene->InitLevel();
+         WaitForPlay();
+         GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+         board.ClickBtnSlot(board.Cell(board.board.TileIndexes().front()));
+         while (scene->kGameStatus != GameStatus::Pause) Step();
+         Wait(0.5);
+       }},
   };
   for (const auto& [when, level, before] : cases) {
     SCOPED_TRACE(when);
     scene->node().Destroy();
     Step();
     scene = Build(kScene).Get<GameScene::GameSceneBase>();
-    opened = 0;
+    opened = revives = 0;
     levels.nCurLv = level;
     before();
     scene->ResetLevel();
@@ -435,6 +450,7 @@ TEST_F(BoardScene, ARestartLeavesNothingOfTheRunItCutShort) {
     EXPECT_NE(scene->kGameStatus, GameStatus::Playing) << "the new deal is still landing";
     Wait(3);
     EXPECT_EQ(scene->kGameStatus, GameStatus::Playing);
+    EXPECT_EQ(revives, 0) << "the old run's loss is not the new one's";
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Kinds(), dealt) << "the tiles of the new deal, where it put them";
     ExpectTilesShown();
