@@ -46,16 +46,20 @@ struct Start {
   std::string size;
 };
 
+/// The child's first report; when there is none, what it said last says why.
+std::string FirstReport(Child& child, const Child::Options& options) {
+  try {
+    return child.ReadLine(kMostSeconds);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}: {}", error.what(), LastLine(options.errorFile)));
+  }
+}
+
 /// Starts the program, times it to its report and asks it to quit.
 Start TimeStart(const Child::Options& options) {
   const auto spawned = Steady::now();
   Child child(options);
-  std::string line;
-  try {
-    line = child.ReadLine(kMostSeconds);
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{}: {}", error.what(), LastLine(options.errorFile)));
-  }
+  const std::string line = FirstReport(child, options);
   const double milliseconds = MillisecondsSince(spawned);
   const double megabytes = child.PeakMegabytes();
   const Child::End end = child.Stop();
@@ -100,11 +104,12 @@ void PrintLine(const std::string& name, const std::string& bare, const std::stri
 
 bool TimeStarts() {
   const Folder folder(std::filesystem::temp_directory_path() / "zellora-startup");
-  Child display({.program = "Xvfb",
-                 .arguments = {"-displayfd", std::to_string(Child::kReportDescriptor), "-screen",
-                               "0", kScreen, "-nolisten", "tcp"},
-                 .errorFile = folder.path() + "/display.txt"});
-  const std::string screen = "DISPLAY=:" + display.ReadLine(kMostSeconds);
+  const Child::Options server{.program = "Xvfb",
+                              .arguments = {"-displayfd", std::to_string(Child::kReportDescriptor),
+                                            "-screen", "0", kScreen, "-nolisten", "tcp"},
+                              .errorFile = folder.path() + "/display.txt"};
+  Child display(server);
+  const std::string screen = "DISPLAY=:" + FirstReport(display, server);
   // The bench's own rows draw offscreen; these go to the display.
   const std::vector<std::string> environment{
       screen, "SDL_VIDEODRIVER", "WAYLAND_DISPLAY",
