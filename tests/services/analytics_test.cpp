@@ -1,4 +1,7 @@
 #include "data/config/cfbt_records.h"
+#include "data/db.h"
+#include "data/storage.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "platform/facts.h"
@@ -92,6 +95,29 @@ TEST_F(AnalyticsFacades, ProductEventsKeepTheirTypesAndReachAttributionAsText) {
   SDKAnalytics::I().Track("Level_Quit").Send(false);
   EXPECT_EQ(Sent(kProduct, "track").back(), "Level_Quit {}");
   EXPECT_EQ(Sent(kAttribution, "sendEvent").size(), 1u);
+}
+
+TEST_F(AnalyticsFacades, AChallengeLevelReportsItsOwnLevelAndPeriodRow) {
+  Boot();
+  DB::Init();
+  Challenge::ChallengeMgr& challenge = *Global::pChallenge;
+  Global::pLevel = &challenge;
+  Global::isChallengeLv = true;
+  challenge.nChallengeID = 1005;
+  challenge.nChallengeGroupID = 3;
+  challenge.SetCurLv(2);
+  Storage::SetNewChallengeLevel(2);
+  SDKAnalytics::I().Track("Level_Start").RecordLevel().RecordLevelType().Send(false);
+  SDKAppsFlyer::I().Track("Level_Start").RecordLevel().Send();
+  challenge.SetCurLv(1);
+  SDKAnalytics::I().Track("Level_Start").RecordLevelType().Send(false);
+  EXPECT_THAT(Sent(kProduct, "track"),
+              ElementsAre(R"(Level_Start {"LevelMode":"Challenge","Level_ID":1005,)"
+                          R"("Challenge_Group":3,"LevelType":"New"})",
+                          R"(Level_Start {"LevelType":"Continue"})"));
+  EXPECT_THAT(Sent(kAttribution, "sendEvent"), ElementsAre(R"(Level_Start {"Level_ID":"1005"})"));
+  Global::isChallengeLv = false;
+  Global::pLevel = nullptr;
 }
 
 TEST_F(AnalyticsFacades, AttributionValuesAreTextAndEachKeyComesOnce) {
