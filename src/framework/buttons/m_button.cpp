@@ -21,14 +21,15 @@ void MButton::SetInteractable(bool value) {
 }
 
 bool MButton::ClickSelf() {
-  if (!m_interactable) return false;
+  if (!m_interactable || onClick.empty()) return false;
   Announce();
   onClick(*this);
   return true;
 }
 
 void MButton::UnClickSelf() {
-  if (m_interactable) return;
+  // A button that only stands disabled answers nothing: no sound, and no step of a tutorial.
+  if (m_interactable || onUnClick.empty()) return;
   Announce();
   onUnClick(*this);
 }
