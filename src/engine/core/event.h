@@ -29,14 +29,6 @@ class Event {
   }
   /// Removes what code added.
   void Clear() { listeners_.clear(); }
-  /// Whether a call would reach nobody.
-  bool empty() const {
-    for (const WiredHandler& handler : wired)
-      if (handler.target) return false;
-    for (const Listener& listener : listeners_)
-      if (listener.action) return false;
-    return true;
-  }
 
   void operator()(Args... args) {
     const int newest = lastId_;

@@ -21,15 +21,14 @@ void MButton::SetInteractable(bool value) {
 }
 
 bool MButton::ClickSelf() {
-  if (!m_interactable || onClick.empty()) return false;
+  if (!m_interactable) return false;
   Announce();
   onClick(*this);
   return true;
 }
 
 void MButton::UnClickSelf() {
-  // A button that only stands disabled answers nothing: no sound, and no step of a tutorial.
-  if (m_interactable || onUnClick.empty()) return;
+  if (m_interactable) return;
   Announce();
   onUnClick(*this);
 }

@@ -16,7 +16,7 @@ class MButton final : public Touchable {
   void SetInteractable(bool value);
   bool touchani() const { return m_touchAni; }
 
-  /// Acts as a tap; false, and nothing happens, when it is not interactable or nobody listens.
+  /// Acts as a tap; false, and nothing happens, when it is not interactable.
   bool ClickSelf();
   void UnClickSelf();
   void SetGraphicColor(Color color, double f_delay = 0);

@@ -33,8 +33,6 @@ class Tutorials : public GameTest {
     screen = *root.Find("Screen");
     content = *root.Find("Tutorials/Content");
     player = root.Find("Tutorials")->Get<TutorialsControl>();
-    // A button answers a tap only when it has something to do.
-    for (const char* name : {"A", "B", "C"}) screen->Find(name)->Get<MButton>()->onClick.Add([] {});
     DispatcherMgr::On("TutorialsEnd", [this] { ++ends; });
     Step();
   }

@@ -12,7 +12,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Buttons : public GameTest {
  protected:
@@ -50,15 +49,6 @@ TEST_F(Buttons, ATapOnAnUnusableButtonTakesTheOtherPath) {
   EXPECT_THAT(events, ElementsAre("touch", "unclick"));
   EXPECT_FALSE(button->ClickSelf()) << "the back key does nothing either";
   EXPECT_THAT(events, ElementsAre("touch", "unclick"));
-}
-
-TEST_F(Buttons, WithoutAHandlerForTheTapAnswerNothing) {
-  button->onClick.Clear();
-  EXPECT_FALSE(button->ClickSelf()) << "the back key finds nothing to do";
-  button->SetInteractable(false);
-  button->onUnClick.Clear();
-  TapMiddle();
-  EXPECT_THAT(events, IsEmpty()) << "no step of a tutorial goes on through a dead button";
 }
 
 TEST_F(Buttons, LooksGreyOutAndComeBack) {
