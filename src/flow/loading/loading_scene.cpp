@@ -63,9 +63,21 @@ void StartSdks() {
       Table(LoadMgr::LoadJson<std::vector<StarMapCfg>>("Json/cfbt_StarMap"));
 }
 
-/// One of the level tables, in the player's group's variant, its levels numbered as layers.
+/// Whether the level's outline and tile atlas are there; the atlases are loaded first.
+bool HasItsPictures(const LevelData& level) {
+  return level.atlasid >= 1 && level.atlasid <= static_cast<int>(LevelConfig::ayAtlas.size()) &&
+         LoadMgr::LoadText(ShapePath(level.shapeid), ".json");
+}
+
+/// One of the level tables, in the player's group's variant, its levels numbered as layers. A
+/// downloaded table with a level that names an outline or an atlas the game lacks gives way to
+/// the packaged one.
 std::vector<LevelData> LevelTable(const std::string& path) {
-  std::vector<LevelData> levels = Table(UserGroupMgr::I().LoadJson<std::vector<LevelData>>(path));
+  std::vector<LevelData> levels = Table(UserGroupMgr::I().LoadJson<std::vector<LevelData>>(
+      path, [](const std::vector<LevelData>& rows) {
+        if (!std::all_of(rows.begin(), rows.end(), HasItsPictures))
+          throw JsonError("a level names an outline or an atlas that the game lacks");
+      }));
   LevelConfig::NumberLayers(levels);
   return levels;
 }

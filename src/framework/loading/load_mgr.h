@@ -25,6 +25,19 @@ class LoadMgr {
     ReadJson(s_file, [&](const Json& json) { value = FromJson<T>(json); });
     return value;
   }
+  /// As above, and `check` throws JsonError for values that the game cannot use: a downloaded
+  /// copy with them gives way to the packaged copy as well.
+  template <class T>
+  static std::optional<T> LoadJson(const std::string& s_file,
+                                   const std::function<void(const T&)>& check) {
+    std::optional<T> value;
+    ReadJson(s_file, [&](const Json& json) {
+      T read = FromJson<T>(json);
+      check(read);
+      value = std::move(read);
+    });
+    return value;
+  }
   /// Ignores downloaded copies.
   template <class T>
   static std::optional<T> LoadPackagedJson(const std::string& s_file) {
