@@ -88,10 +88,11 @@ def leaves(value, change):
 
 
 def other_kind(value):
+    """A number becomes a word rather than its digits, which the constant tables read as the number."""
     if isinstance(value, bool):
         return "yes"
     if isinstance(value, (int, float)):
-        return str(value)
+        return "seven"
     return 7 if isinstance(value, str) else value
 
 
