@@ -112,7 +112,7 @@ TEST_F(ConfigurationUpdate, ATableThatDoesNotReadAsThePackagedOneKeepsTheLastGoo
       {"Json/cfbt_SignIn.json", R"([{"id":1,"name":"SignInDay","rew":"0|100"},{"id":2,"name":5}])",
        false},
       {"Json/cfbt_SignIn.json", R"([{"id":"1"}])", false},
-      {"Json/cfbt_SignIn.json", R"([{"id":1.5}])", false},
+      {"Json/cfbt_PVPFighterAI.json", R"([{"id":1,"sfail":0.5}])", true},
       {"Json/cfbt_SignIn.json", R"([{"id":4294967296}])", false},
       {"Json/cfbt_SignIn.json", R"({"id":1})", false},
       {"Json/notPackaged.json", "7", true},

@@ -40,7 +40,9 @@ Json ShapeOf(const Json& value) {
   return members;
 }
 
-bool IsWhole32(const Json& value) {
+/// A real is free: a field that the packaged copy fills with whole numbers may hold fractions.
+bool FitsWholeNumber(const Json& value) {
+  if (value.kind() != Json::Kind::Integer) return value.IsNumber();
   try {
     value.AsInt();
     return true;
@@ -60,7 +62,7 @@ bool IsNumberText(const Json& value) {
 bool Fits(const Json& value, const Json& shape, bool numbersAsText) {
   if (shape.IsNull() || value.IsNull()) return true;
   if (shape.IsNumber() && numbersAsText) return value.IsNumber() || IsNumberText(value);
-  if (shape.kind() == Json::Kind::Integer) return IsWhole32(value);
+  if (shape.kind() == Json::Kind::Integer) return FitsWholeNumber(value);
   if (shape.IsNumber()) return value.IsNumber();
   if (value.kind() != shape.kind()) return false;
   if (shape.IsArray()) {
