@@ -366,10 +366,12 @@ def run(every=1, only="", out=sys.stdout):
         return len(cases), failures
 
 
-# The models that a table decides: the challenge on offer is drawn again from the challenge tables,
-# and a new version of the group file draws the player's group again.
+# The models that a table or an answer decides: the challenge on offer is drawn again from the
+# challenge tables, a new version of the group file draws the player's group again, and an unplayed
+# device takes the stores of the server's copy.
 DECIDES = {"Json/cfbt_Challenge.json": ("Challenge.",), "Json/cfbt_ChallengeChest.json": ("Challenge.",),
-           "Json/cfbt_ChallengePos.json": ("Challenge.",), "Json/cfgUserGroup.json": ("UserGroup.",)}
+           "Json/cfbt_ChallengePos.json": ("Challenge.",), "Json/cfgUserGroup.json": ("UserGroup.",),
+           "the profile at the start of a signed-in device": ("User.", "Backpack.", "StarMap.")}
 
 
 if __name__ == "__main__":
