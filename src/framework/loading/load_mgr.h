@@ -18,7 +18,7 @@ class LoadMgr {
   static std::optional<std::string> LoadText(const std::string& sFile, const std::string& type);
 
   /// None without a file. Only the declared type is ever built, and a downloaded copy that does
-  /// not read as one gives way to the packaged copy.
+  /// not read as one gives way to the last downloaded copy that did, or else the packaged copy.
   template <class T>
   static std::optional<T> LoadJson(const std::string& s_file) {
     std::optional<T> value;
