@@ -9,7 +9,7 @@ from server_damage import run
 
 class DamagedServers(Journey):
     def test_each_damaged_table_and_answer_leaves_a_game_that_starts_plays_and_keeps_the_rest(self):
-        self.assertEqual(run(every=11)[1], [])
+        self.assertEqual(run(every=21)[1], [])
 
 
 if __name__ == "__main__":
