@@ -1,6 +1,9 @@
 #include "board/game/slot_item.h"
 
+#include "board/game/slot_control_base.h"
+#include "data/storage.h"
 #include "engine/draw/image.h"
+#include "engine/scene/group.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "support/game_test.h"
 
@@ -84,6 +87,31 @@ TEST_F(Cells, BurnTheFuseFromWhereItWasRelitAndReportTheBlastOnce) {
   cell->EliminateBoom();
   Wait(20);
   EXPECT_EQ(blasts, 1) << "a removed bomb never goes off";
+}
+
+// The glow of a hinted pair is the board template's own: it must show on those two tiles alone.
+using HintGlow = GameTest;
+
+TEST_F(HintGlow, ShowsOnTheTwoHintedTilesAndOnNoOther) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(4);
+  Tap("LevelBtn");
+  Wait(3);
+  auto* board = Find<GameScene::SlotControlBase>("GameScene");
+  ASSERT_NE(board, nullptr);
+  const auto glowing = [this] {
+    int count = 0;
+    for (GameScene::SlotItem* cell : Stage::Get().root().GetInChildren<GameScene::SlotItem>()) {
+      const Node& glow = cell->node().At("Hint");
+      const float alpha = glow.Get<Group>() ? glow.Get<Group>()->alpha : 1;
+      if (cell->node().IsLive() && alpha * glow.Get<Image>()->color.a > 0.2f) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(glowing(), 0);
+  board->SetLinkHint();
+  Wait(0.5);
+  EXPECT_EQ(glowing(), 2);
 }
 
 }  // namespace
