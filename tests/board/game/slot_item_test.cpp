@@ -1,6 +1,8 @@
 #include "board/game/slot_item.h"
 
+#include "board/game/game_scene_base.h"
 #include "board/game/slot_control_base.h"
+#include "board/hud/combo_crl.h"
 #include "data/storage.h"
 #include "engine/draw/image.h"
 #include "engine/scene/group.h"
@@ -112,6 +114,28 @@ TEST_F(HintGlow, ShowsOnTheTwoHintedTilesAndOnNoOther) {
   board->SetLinkHint();
   Wait(0.5);
   EXPECT_EQ(glowing(), 2);
+}
+
+// The label stays up until the chain breaks, so over a tall board it would hide the top row.
+TEST_F(HintGlow, TheComboLabelLeavesATallBoardsTopRowInSight) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(10);
+  Tap("LevelBtn");
+  Wait(3);
+  auto* scene = Find<GameScene::GameSceneBase>("GameScene");
+  ASSERT_NE(scene, nullptr);
+  scene->pCombo->Combo();
+  scene->pCombo->Combo();
+  Wait(0.5);
+  const Node& label = scene->pCombo->node().At("Label");
+  ASSERT_TRUE(label.IsLive());
+  int cells = 0;
+  for (GameScene::SlotItem* cell : Stage::Get().root().GetInChildren<GameScene::SlotItem>()) {
+    ++cells;
+    EXPECT_TRUE(label.WorldBounds().Intersection(cell->node().WorldBounds()).IsEmpty())
+        << cell->node().Path();
+  }
+  EXPECT_GT(cells, 40) << "a board of eight rows";
 }
 
 }  // namespace
