@@ -37,10 +37,12 @@ TEST_F(Cells, ShowOnlyBlocksEventsAndTilesWithTheirParts) {
   cell->Show(Cell{.kType = SlotType::Emty});
   EXPECT_FALSE(cell->node().active()) << "an empty cell is not drawn";
 
+  cell->Show(Cell{.kType = SlotType::Emty, .kStatus = SlotStatus::Image, .nKind = 103});
   cell->Show(Cell{.kType = SlotType::Block});
   EXPECT_TRUE(cell->node().active());
   EXPECT_TRUE(Shown("Block"));
   EXPECT_FALSE(Shown("Plate"));
+  EXPECT_FALSE(Shown("Face")) << "a block keeps no face of the tile that the cell held before";
 
   cell->Show(Cell{.kType = SlotType::Event});
   EXPECT_TRUE(cell->node().active());
@@ -53,6 +55,7 @@ TEST_F(Cells, ShowOnlyBlocksEventsAndTilesWithTheirParts) {
                   .bCover = true});
   EXPECT_TRUE(cell->node().active());
   EXPECT_EQ(cell->node().At("Face").Get<Image>()->sprite.data().name, "ImgPack/Img1/3");
+  EXPECT_TRUE(Shown("Face"));
   EXPECT_TRUE(Shown("Plate"));
   EXPECT_TRUE(Shown("Cover"));
   EXPECT_TRUE(cell->node().At("Props/Eliminate").active());
