@@ -3,10 +3,13 @@
 #include "board/game/game_scene_base.h"
 #include "board/game/slot_control_base.h"
 #include "board/hud/combo_crl.h"
+#include "board/props/prop_expend_control.h"
 #include "data/storage.h"
+#include "data/wallet/prop_mng.h"
 #include "engine/draw/image.h"
 #include "engine/scene/group.h"
 #include "framework/events/dispatcher_mgr.h"
+#include "framework/global.h"
 #include "support/game_test.h"
 
 namespace {
@@ -139,6 +142,24 @@ TEST_F(HintGlow, TheComboLabelLeavesATallBoardsTopRowInSight) {
         << cell->node().Path();
   }
   EXPECT_GT(cells, 40) << "a board of eight rows";
+}
+
+// The free mark's two looks stand where the count badge stands, at its size.
+TEST_F(HintGlow, APropsVideoMarkIsTheSizeOfItsCountBadge) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(4);
+  Global::pProp->Modify(PropID::Hint, -Global::pProp->hint(), true, "");
+  Tap("LevelBtn");
+  Wait(3);
+  auto* hint = Find<PropExpendControl>("LayerProp/Hint");
+  ASSERT_NE(hint, nullptr);
+  Node& button = hint->node();
+  ASSERT_TRUE(button.At("Free/Video").IsLive()) << "none left: an advert pays for the next";
+  const Rect count = button.At("Count").WorldBounds();
+  const Rect video = button.At("Free/Video").WorldBounds();
+  EXPECT_EQ(video.size().x, count.size().x);
+  EXPECT_EQ(video.size().y, count.size().y);
+  EXPECT_EQ(video.max.x, count.max.x) << "on the same corner";
 }
 
 }  // namespace
