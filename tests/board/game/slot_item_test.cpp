@@ -97,10 +97,11 @@ TEST_F(Cells, BurnTheFuseFromWhereItWasRelitAndReportTheBlastOnce) {
   EXPECT_EQ(blasts, 1) << "a removed bomb never goes off";
 }
 
-// The glow of a hinted pair is the board template's own: it must show on those two tiles alone.
-using HintGlow = GameTest;
+// The real board template, on a level of the road.
+using BoardTemplate = GameTest;
 
-TEST_F(HintGlow, ShowsOnTheTwoHintedTilesAndOnNoOther) {
+// The glow of a hinted pair is the template's own: it must show on those two tiles alone.
+TEST_F(BoardTemplate, AHintGlowsOnItsTwoTilesAndOnNoOther) {
   LaunchToMenu();
   Storage::SetMaxLevel(4);
   Tap("LevelBtn");
@@ -123,7 +124,7 @@ TEST_F(HintGlow, ShowsOnTheTwoHintedTilesAndOnNoOther) {
 }
 
 // The label stays up until the chain breaks, so over a tall board it would hide the top row.
-TEST_F(HintGlow, TheComboLabelLeavesATallBoardsTopRowInSight) {
+TEST_F(BoardTemplate, TheComboLabelLeavesATallBoardsTopRowInSight) {
   LaunchToMenu();
   Storage::SetMaxLevel(10);
   Tap("LevelBtn");
@@ -145,7 +146,7 @@ TEST_F(HintGlow, TheComboLabelLeavesATallBoardsTopRowInSight) {
 }
 
 // The free mark's two looks stand where the count badge stands, at its size.
-TEST_F(HintGlow, APropsVideoMarkIsTheSizeOfItsCountBadge) {
+TEST_F(BoardTemplate, APropsVideoMarkIsTheSizeOfItsCountBadge) {
   LaunchToMenu();
   Storage::SetMaxLevel(4);
   Global::pProp->Modify(PropID::Hint, -Global::pProp->hint(), true, "");
