@@ -38,6 +38,8 @@ void SlotItem::SetType(SlotType k_type) {
   if (objTransparency) objTransparency->SetActive(k_type == SlotType::Event);
   imgBlock->node().SetActive(block);
   imageBg->node().SetActive(!block);
+  // A cell taken from the pool may still carry the face of the tile it last held.
+  image->node().SetActive(!block);
   imgBoom->node().SetActive(false);
   node().SetActive(block);
   // A block is drawn below the cells around it.

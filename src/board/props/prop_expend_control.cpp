@@ -31,10 +31,11 @@ void PropExpendControl::SetLock(bool b_sure) {
 
 void PropExpendControl::SetFree(bool b_sure) {
   bFree = b_sure;
-  if (objFree) objFree->SetActive(b_sure);
   if (b_sure) {
+    ShowFreeMark(false);
     if (objBtnBuy) objBtnBuy->SetActive(false);
   } else {
+    if (objFree) objFree->SetActive(false);
     UpdateBtnBuy(Global::pProp->GetProp(kProp));
   }
 }
@@ -43,10 +44,19 @@ void PropExpendControl::UpdateBtnBuy(int count) {
   if (objFree) objFree->SetActive(false);
   if (objBtnBuy) objBtnBuy->SetActive(false);
   if (count == 0 && IsWatchAdv()) {
-    if (objFree) objFree->SetActive(true);
+    ShowFreeMark(true);
   } else if (objBtnBuy) {
     objBtnBuy->SetActive(count == 0);
   }
+}
+
+// One mark, two prices: a use that a lesson gives costs nothing and says "Free", one that an
+// advert pays for shows the video it costs.
+void PropExpendControl::ShowFreeMark(bool by_advert) {
+  if (!objFree) return;
+  objFree->SetActive(true);
+  if (Node* video = objFree->Find("Video")) video->SetActive(by_advert);
+  if (Node* word = objFree->Find("Word")) word->SetActive(!by_advert);
 }
 
 bool PropExpendControl::IsWatchAdv() const {

@@ -31,5 +31,7 @@ class PropExpendControl : public UpdateProp {
   Ref<MButton> pBtn;
 
  private:
+  void ShowFreeMark(bool by_advert);
+
   friend Reflection;
 };

@@ -1,5 +1,6 @@
 #include "economy/profile/init_user_detail_info_set.h"
 
+#include "board/tutorials/tutorials_control.h"
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/account.h"
@@ -66,6 +67,11 @@ void InitUserDetailInfoSet::OnCreate() {
   btnHeadChoice->SetActive(EditorUnlocked());
 }
 
+// The menu's lesson ends at the picture that opens this panel; the way on to the editor is here.
+void InitUserDetailInfoSet::OnStart() {
+  if (pTutorials && EditorUnlocked()) pTutorials->SetKey("AvatarTeacher", true).Play();
+}
+
 void InitUserDetailInfoSet::Update_UserData() {
   LanguageExtend::SetLBy(textMaxLv, {DB::User->Maxlv() + 1});
   textStar->text = std::to_string(DB::AchUser->SumStar());
@@ -121,6 +127,6 @@ void InitUserDetailInfoSet::OnRankingButtonClick(MButton&) { OpenRanking(); }
 
 REGISTER_COMPONENT(InitUserDetailInfoSet, Component, pDialog, textName, textUid, textMaxLv,
                    textStar, textGold, textProp1, textProp2, textProp3, textProp4, bg, btnSignIn,
-                   btnSignOut, btnHeadChoice, btnRanking, btnRecovery, btnSetName, spPlatform,
-                   ClickSignIn, ClickSignOut, ClickCopyId, ClickSetName, OnChoiceHeadButtonClick,
-                   OnRankingButtonClick);
+                   btnSignOut, btnHeadChoice, btnRanking, btnRecovery, btnSetName, pTutorials,
+                   spPlatform, ClickSignIn, ClickSignOut, ClickCopyId, ClickSetName,
+                   OnChoiceHeadButtonClick, OnRankingButtonClick);

@@ -6,12 +6,14 @@
 #include "framework/prelude.h"
 
 class DialogShow;
+class TutorialsControl;
 
 /// The profile panel: the look, name, id, progress and wallet, signing in and out, the avatar
 /// editor, the leaderboard and the recovery of an older cloud copy.
 class InitUserDetailInfoSet final : public Component {
  protected:
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   friend Reflection;
@@ -41,6 +43,8 @@ class InitUserDetailInfoSet final : public Component {
   Ref<Node> btnRanking;
   Ref<Node> btnRecovery;
   Ref<Node> btnSetName;
+  /// The lesson that shows a player whose looks have just opened where to change them.
+  Ref<TutorialsControl> pTutorials;
   /// One a sign-in provider, by its number.
   std::vector<Sprite> spPlatform;
 };

@@ -1,7 +1,15 @@
 #include "board/game/slot_item.h"
 
+#include "board/game/game_scene_base.h"
+#include "board/game/slot_control_base.h"
+#include "board/hud/combo_crl.h"
+#include "board/props/prop_expend_control.h"
+#include "data/storage.h"
+#include "data/wallet/prop_mng.h"
 #include "engine/draw/image.h"
+#include "engine/scene/group.h"
 #include "framework/events/dispatcher_mgr.h"
+#include "framework/global.h"
 #include "support/game_test.h"
 
 namespace {
@@ -32,10 +40,12 @@ TEST_F(Cells, ShowOnlyBlocksEventsAndTilesWithTheirParts) {
   cell->Show(Cell{.kType = SlotType::Emty});
   EXPECT_FALSE(cell->node().active()) << "an empty cell is not drawn";
 
+  cell->Show(Cell{.kType = SlotType::Emty, .kStatus = SlotStatus::Image, .nKind = 103});
   cell->Show(Cell{.kType = SlotType::Block});
   EXPECT_TRUE(cell->node().active());
   EXPECT_TRUE(Shown("Block"));
   EXPECT_FALSE(Shown("Plate"));
+  EXPECT_FALSE(Shown("Face")) << "a block keeps no face of the tile that the cell held before";
 
   cell->Show(Cell{.kType = SlotType::Event});
   EXPECT_TRUE(cell->node().active());
@@ -48,6 +58,7 @@ TEST_F(Cells, ShowOnlyBlocksEventsAndTilesWithTheirParts) {
                   .bCover = true});
   EXPECT_TRUE(cell->node().active());
   EXPECT_EQ(cell->node().At("Face").Get<Image>()->sprite.data().name, "ImgPack/Img1/3");
+  EXPECT_TRUE(Shown("Face"));
   EXPECT_TRUE(Shown("Plate"));
   EXPECT_TRUE(Shown("Cover"));
   EXPECT_TRUE(cell->node().At("Props/Eliminate").active());
@@ -84,6 +95,72 @@ TEST_F(Cells, BurnTheFuseFromWhereItWasRelitAndReportTheBlastOnce) {
   cell->EliminateBoom();
   Wait(20);
   EXPECT_EQ(blasts, 1) << "a removed bomb never goes off";
+}
+
+// The real board template, on a level of the road.
+using BoardTemplate = GameTest;
+
+// The glow of a hinted pair is the template's own: it must show on those two tiles alone.
+TEST_F(BoardTemplate, AHintGlowsOnItsTwoTilesAndOnNoOther) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(4);
+  Tap("LevelBtn");
+  Wait(3);
+  auto* board = Find<GameScene::SlotControlBase>("GameScene");
+  ASSERT_NE(board, nullptr);
+  const auto glowing = [this] {
+    int count = 0;
+    for (GameScene::SlotItem* cell : Stage::Get().root().GetInChildren<GameScene::SlotItem>()) {
+      const Node& glow = cell->node().At("Hint");
+      const float alpha = glow.Get<Group>() ? glow.Get<Group>()->alpha : 1;
+      if (cell->node().IsLive() && alpha * glow.Get<Image>()->color.a > 0.2f) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(glowing(), 0);
+  board->SetLinkHint();
+  Wait(0.5);
+  EXPECT_EQ(glowing(), 2);
+}
+
+// The label stays up until the chain breaks, so over a tall board it would hide the top row.
+TEST_F(BoardTemplate, TheComboLabelLeavesATallBoardsTopRowInSight) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(10);
+  Tap("LevelBtn");
+  Wait(3);
+  auto* scene = Find<GameScene::GameSceneBase>("GameScene");
+  ASSERT_NE(scene, nullptr);
+  scene->pCombo->Combo();
+  scene->pCombo->Combo();
+  Wait(0.5);
+  const Node& label = scene->pCombo->node().At("Label");
+  ASSERT_TRUE(label.IsLive());
+  int cells = 0;
+  for (GameScene::SlotItem* cell : Stage::Get().root().GetInChildren<GameScene::SlotItem>()) {
+    ++cells;
+    EXPECT_TRUE(label.WorldBounds().Intersection(cell->node().WorldBounds()).IsEmpty())
+        << cell->node().Path();
+  }
+  EXPECT_GT(cells, 40) << "a board of eight rows";
+}
+
+// The free mark's two looks stand where the count badge stands, at its size.
+TEST_F(BoardTemplate, APropsVideoMarkIsTheSizeOfItsCountBadge) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(4);
+  Global::pProp->Modify(PropID::Hint, -Global::pProp->hint(), true, "");
+  Tap("LevelBtn");
+  Wait(3);
+  auto* hint = Find<PropExpendControl>("LayerProp/Hint");
+  ASSERT_NE(hint, nullptr);
+  Node& button = hint->node();
+  ASSERT_TRUE(button.At("Free/Video").IsLive()) << "none left: an advert pays for the next";
+  const Rect count = button.At("Count").WorldBounds();
+  const Rect video = button.At("Free/Video").WorldBounds();
+  EXPECT_EQ(video.size().x, count.size().x);
+  EXPECT_EQ(video.size().y, count.size().y);
+  EXPECT_EQ(video.max.x, count.max.x) << "on the same corner";
 }
 
 }  // namespace

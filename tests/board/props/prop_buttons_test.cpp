@@ -18,7 +18,8 @@ class PropButtons : public ProfileTest {
     Node& node = Build(R"({"size": [100, 100], "Image": {"solid": true}, "MButton": {},
         "PropExpendControl": {"textui": "Count", "objBtnBuy": "Buy", "kProp": "Hint",
                               "objLock": "Lock", "objFree": "Free"},
-        "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {}, "Free": {}}})");
+        "children": {"Count": {"Text": {}}, "Buy": {}, "Lock": {},
+                     "Free": {"children": {"Video": {}, "Word": {}}}}})");
     button = node.Get<PropExpendControl>();
     Step();
   }
@@ -34,6 +35,8 @@ TEST_F(PropButtons, ShowTheirLockFreeUseAndBuyMarks) {
   EXPECT_FALSE(Shown("Buy"));
   button->SetFree(true);
   EXPECT_TRUE(Shown("Free"));
+  EXPECT_TRUE(Shown("Free/Word")) << "a lesson's use is free and says so";
+  EXPECT_FALSE(Shown("Free/Video")) << "no advert pays for it";
   EXPECT_TRUE(button->bFree);
 
   button->Init(true);
@@ -49,6 +52,8 @@ TEST_F(PropButtons, ShowTheirLockFreeUseAndBuyMarks) {
   Storage::SetWatchAdvHint(2);
   button->UpdateBtnBuy(0);
   EXPECT_TRUE(Shown("Free")) << "an advert can pay for it";
+  EXPECT_TRUE(Shown("Free/Video"));
+  EXPECT_FALSE(Shown("Free/Word"));
   EXPECT_FALSE(Shown("Buy"));
   Storage::SetWatchAdvHint(0);
   button->UpdateBtnBuy(0);

@@ -1,6 +1,8 @@
 // The boot screen's tutorial player, which plays what a screen hands to the main menu.
 
 #include "board/tutorials/tutorials_control.h"
+#include "data/db.h"
+#include "data/models/user.h"
 #include "data/storage.h"
 #include "framework/loading/storage_mgr.h"
 #include "framework/scenes/scene_mgr.h"
@@ -50,6 +52,32 @@ TEST_F(RootTutorials, TheMenuPlaysAHandedTutorialOncePerPlayerInPlaceOfItsPopUps
     SceneMgr::LoadScene("MainScene", "GameScene");
     Wait(1.5);
     EXPECT_FALSE(playing()) << "a second time, the menu opens as ever";
+  }
+}
+
+// The menu's lesson on new looks ends at the picture; the profile it opens takes the player on.
+TEST_F(RootTutorials, TheProfileLeadsNewLooksToTheEditorOncePerPlayer) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(7);
+  for (const auto& [unlocked, lesson] :
+       {std::pair(false, false), std::pair(true, true), std::pair(true, false)}) {
+    SCOPED_TRACE(testing::Message() << "unlocked " << unlocked << ", lesson " << lesson);
+    DB::User->SetUnlockHeadDialog(unlocked);
+    SceneMgr::AddNode<Component>("Prefab/UserDetailInfoDialog");
+    Wait(1.5);
+    if (lesson) {
+      EXPECT_THAT(Reachable(driver), testing::ElementsAre("Avatar", "Ranking"))
+          << "the mask covers the rest";
+      Tap("Avatar");
+      Wait(1.5);
+      EXPECT_THAT(Dialogs(), testing::Contains("GenderDialog"));
+    } else {
+      EXPECT_THAT(Reachable(driver), testing::Contains("Close"));
+    }
+    while (!Dialogs().empty()) {
+      Back();
+      Wait(1);
+    }
   }
 }
 
