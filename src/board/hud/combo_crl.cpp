@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "framework/anim/animation_control.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_bezier.h"
 #include "framework/tweens/tween_mgr.h"
@@ -23,6 +24,15 @@ constexpr int kLargestBonus = 10;
 
 }  // namespace
 
+void ComboCrl::OnCreate() {
+  // The label is up until the chain breaks, so a change of language rewrites its count.
+  if (textCombo) LanguageExtend::SetLEvent(textCombo, Owned(&ComboCrl::ShowCount));
+}
+
+void ComboCrl::ShowCount() {
+  if (comboNum > 0) LanguageExtend::SetLBy(textCombo, {comboNum});
+}
+
 void ComboCrl::Init() {
   comboNum = -1;
   if (textCombo) textCombo->text.clear();
@@ -33,7 +43,7 @@ void ComboCrl::Combo() {
   if (++comboNum <= 0) return;
   if (scComboEff) scComboEff->Play("animation");
   AudioMgr::I().PlaySound(fmt::format("combo{}", std::min(comboNum, kHighestSound)));
-  textCombo->text = fmt::format("COMBO x{}", comboNum);
+  ShowCount();
   tfCombo->SetActive(true);
   Tween::KillId(kPopId);
   TweenMgr::ScaleMaxToMin(tfCombo, 1.2f, 1, 0.2).SetId(kPopId);

@@ -9,6 +9,7 @@ class SkeletonUIControl;
 /// flies a bonus of up to 10 points to the score.
 class ComboCrl final : public Component {
  public:
+  void OnCreate() override;
   void Init();
   /// One more successful link.
   void Combo();
@@ -26,6 +27,7 @@ class ComboCrl final : public Component {
  private:
   friend Reflection;
 
+  void ShowCount();
   void FlyStar(int bonus);
 
   Ref<Node> tfCombo;
