@@ -24,11 +24,6 @@ constexpr int kLargestBonus = 10;
 
 }  // namespace
 
-void ComboCrl::OnCreate() {
-  // The label is up until the chain breaks, so a change of language rewrites its count.
-  if (textCombo) LanguageExtend::SetLEvent(textCombo, Owned(&ComboCrl::ShowCount));
-}
-
 void ComboCrl::ShowCount() {
   if (comboNum > 0) LanguageExtend::SetLBy(textCombo, {comboNum});
 }
@@ -44,7 +39,12 @@ void ComboCrl::Combo() {
   if (scComboEff) scComboEff->Play("animation");
   AudioMgr::I().PlaySound(fmt::format("combo{}", std::min(comboNum, kHighestSound)));
   ShowCount();
-  tfCombo->SetActive(true);
+  // Once up, the label stays, so a change of language rewrites its count. The label drops that
+  // handler as it goes only if it has ever been shown, and so it is set no sooner.
+  if (!tfCombo->active()) {
+    tfCombo->SetActive(true);
+    LanguageExtend::SetLEvent(textCombo, Owned(&ComboCrl::ShowCount));
+  }
   Tween::KillId(kPopId);
   TweenMgr::ScaleMaxToMin(tfCombo, 1.2f, 1, 0.2).SetId(kPopId);
   const int bonus = std::min(kLargestBonus, comboNum);

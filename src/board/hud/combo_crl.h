@@ -9,7 +9,6 @@ class SkeletonUIControl;
 /// flies a bonus of up to 10 points to the score.
 class ComboCrl final : public Component {
  public:
-  void OnCreate() override;
   void Init();
   /// One more successful link.
   void Combo();
