@@ -97,6 +97,26 @@ TEST_F(ParkPlay, ATilePaysOneEnergyAndAQuitPaysTheScoreOnce) {
   EXPECT_EQ(DB::User->Physical(), energy - 2);
 }
 
+TEST_F(ParkPlay, TheFindPairsWellHugsItsGridWhateverItsSize) {
+  OpenPark();
+  Tap("FindSame/Start");
+  Wait(1.5);
+  ASSERT_EQ(SceneMgr::sCurSceneName, "GameFindSameScene");
+  Rect grid =
+      SceneMgr::objCurScene->GetInChildren<GameFindSame::SlotItem>().front()->node().WorldBounds();
+  for (auto* tile : SceneMgr::objCurScene->GetInChildren<GameFindSame::SlotItem>()) {
+    const Rect cell = tile->node().WorldBounds();
+    grid.min = {std::min(grid.min.x, cell.min.x), std::min(grid.min.y, cell.min.y)};
+    grid.max = {std::max(grid.max.x, cell.max.x), std::max(grid.max.y, cell.max.y)};
+  }
+  const Rect well = SceneMgr::objCurScene->At("Board/Well").WorldBounds();
+  for (const float margin : {grid.min.x - well.min.x, grid.min.y - well.min.y,
+                             well.max.x - grid.max.x, well.max.y - grid.max.y}) {
+    EXPECT_GE(margin, 0);
+    EXPECT_LE(margin, 20);
+  }
+}
+
 TEST_F(ParkPlay, ThePeriodsAwayAreCreditedOnArrivalAndAnEmptyGaugeTurnsThePlayerAway) {
   LaunchToMenu();
   const int period = cf_const::needPhysicalTime;

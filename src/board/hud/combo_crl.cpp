@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "framework/anim/animation_control.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/language/language_extend.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_bezier.h"
 #include "framework/tweens/tween_mgr.h"
@@ -23,6 +24,10 @@ constexpr int kLargestBonus = 10;
 
 }  // namespace
 
+void ComboCrl::ShowCount() {
+  if (comboNum > 0) LanguageExtend::SetLBy(textCombo, {comboNum});
+}
+
 void ComboCrl::Init() {
   comboNum = -1;
   if (textCombo) textCombo->text.clear();
@@ -33,8 +38,13 @@ void ComboCrl::Combo() {
   if (++comboNum <= 0) return;
   if (scComboEff) scComboEff->Play("animation");
   AudioMgr::I().PlaySound(fmt::format("combo{}", std::min(comboNum, kHighestSound)));
-  textCombo->text = fmt::format("COMBO x{}", comboNum);
-  tfCombo->SetActive(true);
+  ShowCount();
+  // Once up, the label stays, so a change of language rewrites its count. The label drops that
+  // handler as it goes only if it has ever been shown, and so it is set no sooner.
+  if (!tfCombo->active()) {
+    tfCombo->SetActive(true);
+    LanguageExtend::SetLEvent(textCombo, Owned(&ComboCrl::ShowCount));
+  }
   Tween::KillId(kPopId);
   TweenMgr::ScaleMaxToMin(tfCombo, 1.2f, 1, 0.2).SetId(kPopId);
   const int bonus = std::min(kLargestBonus, comboNum);

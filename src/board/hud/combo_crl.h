@@ -26,6 +26,7 @@ class ComboCrl final : public Component {
  private:
   friend Reflection;
 
+  void ShowCount();
   void FlyStar(int bonus);
 
   Ref<Node> tfCombo;

@@ -22,6 +22,9 @@
 
 namespace {
 
+/// The height that the chest takes in the panel over what a picture in its place needs.
+constexpr float kChestRoom = 66;
+
 bool OverBoard() { return SceneMgr::sCurSceneName.ends_with("GameScene"); }
 
 }  // namespace
@@ -66,6 +69,7 @@ void SiginRewardDialog::Show(RewardType type, std::vector<int> iNums, std::vecto
   if (plainPicture) plainPicture->SetActive(!withChest);
   if (!withChest) {
     itemsTar->SetLocalPosition({0, 215});
+    FitPanelToLines();
     return Open();
   }
   _openChest();
@@ -91,6 +95,15 @@ void SiginRewardDialog::_itemCtl(bool chestType) {
   }
   itemVL->spacing = {0, 14};
   item1HL->spacing = item2HL->spacing = {evenLines ? 78.0f : 32.0f, 0};
+}
+
+void SiginRewardDialog::FitPanelToLines() {
+  // The panel is tall enough for a chest under one line of rewards. Without the chest it keeps the
+  // rewards' distance from the top and the buttons' from the bottom, and closes up by the room that
+  // the chest would take; a second line makes it taller by a line, half above and half below.
+  const float line = item2HL->node().active() ? item1HL->node().sizeDelta.y + itemVL->spacing.y : 0;
+  tfRoot->sizeDelta.y += line - kChestRoom;
+  itemsTar->parent()->anchoredPosition.y -= line / 2;
 }
 
 void SiginRewardDialog::_openChest() {

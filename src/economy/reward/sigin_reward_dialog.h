@@ -32,6 +32,7 @@ class SiginRewardDialog final : public DialogBase {
   friend Reflection;
 
   void _itemCtl(bool withChest);
+  void FitPanelToLines();
   void _openChest();
   void _ordinary(MButton& btn);
   void _ad(MButton& btn);

@@ -28,6 +28,10 @@
 
 namespace {
 
+/// The panel's height with the picture, the words and the gold purchase, and what each row that
+/// may show under them adds.
+constexpr float kPanelHeight = 665, kAdvertRoom = 115, kPacksRoom = 247;
+
 Sprite BigIcon(PropID id) {
   return Sprite::Load(fmt::format("UI/NeedLoading/big_prop_{}", static_cast<int>(id)));
 }
@@ -107,7 +111,9 @@ void BuyPropDialog::Show(PropID kpropid, const std::string& s_place) {
   if (strip) buyBtn->SetInteractable(Global::pProp->money() >= nPrice);
   const bool packs = Storage::MaxLevel() >= cf_const::lvBuyProp && IAPManager::I().IsInitialized();
   tfItemsRoot->SetActive(packs);
-  tfRoot->SetSize({tfRoot->size().x, (strip ? 550.0f : 665.0f) + (packs ? 247.0f : 0.0f)});
+  // The free-gold strip stands under the gold purchase where the advert button would.
+  tfRoot->SetSize(
+      {tfRoot->size().x, kPanelHeight + (strip ? kAdvertRoom : 0) + (packs ? kPacksRoom : 0)});
   if (packs) {
     const auto rows = StoresMgr::GetCfgsByTypeAndPropID(BuySpotType::BuyProp, kpropid);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -127,7 +133,7 @@ void BuyPropDialog::Show(PropID kpropid, const std::string& s_place) {
 }
 
 void BuyPropDialog::SetAdvPlace(REWARD_PLACE place, const std::string& msg, bool interactable) {
-  if (!btnAdv->node().active()) tfRoot->SetSize(tfRoot->size() + Vec2{0, 115});
+  if (!btnAdv->node().active()) tfRoot->SetSize(tfRoot->size() + Vec2{0, kAdvertRoom});
   btnAdv->node().SetActive(true);
   btnAdv->SetInteractable(interactable);
   kPlace = place;

@@ -48,6 +48,9 @@ void PigBankDialog::Show(Action<> callback) {
   const int premium = DB::User->PigPremiums();
   textPremiums->text = premium ? fmt::format("(+{})", premium) : "";
   imgSilder->fillAmount = static_cast<float>(bank.nowGold()) / high;
+  // The bar reads as the menu's pig does: the gold in the bank out of what it holds.
+  imgSilder->node().parent()->At("Value").Require<Text>().text =
+      fmt::format("{}/{}", bank.nowGold(), cf_const::maxPigReward);
   Open();
   SDKAnalytics::I()
       .Track("Shoping_Open")

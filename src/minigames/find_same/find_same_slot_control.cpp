@@ -12,6 +12,11 @@
 #include "minigames/find_same/game_find_same_scene.h"
 
 namespace GameFindSame {
+namespace {
+
+constexpr float kWellMargin = 20;
+
+}  // namespace
 
 void SlotControl::OnCreate() {
   pCell->node().SetActive(false);
@@ -44,17 +49,19 @@ void SlotControl::RestartData() {
     CfgData& cfg = data.cfg;
     const Vec2 area = node().size();
     cfg.size = CellSize(cfg, area.x, area.y, cf_const::sizeSlotMax);
-    tfSelect->SetSize({static_cast<float>(cfg.size), static_cast<float>(cfg.size)});
+    const float size = static_cast<float>(cfg.size);
+    tfSelect->SetSize({size, size});
+    // The backing grows with the grid, a little beyond its edge, so a small grid does not sit
+    // in a large empty one.
+    if (tfWell) tfWell->SetSize({cfg.row * size + kWellMargin, cfg.col * size + kWellMargin});
     for (int y = 0; y < cfg.col; ++y) {
       for (int x = 0; x < cfg.row; ++x) {
-        SlotItem& cell =
-            skPoolSlots.Pop(pCell, node(), static_cast<float>(cfg.size), [this](SlotItem& made) {
-              made.node().Require<MButton>().onClick.Add(
-                  Owned([this, &made](MButton&) { ClickBtnSlot(made); }));
-            });
+        SlotItem& cell = skPoolSlots.Pop(pCell, node(), size, [this](SlotItem& made) {
+          made.node().Require<MButton>().onClick.Add(
+              Owned([this, &made](MButton&) { ClickBtnSlot(made); }));
+        });
         cell.loc = {x, y};
-        cell.node().SetLocalPosition(
-            GridPosition(cfg.row, cfg.col, static_cast<float>(cfg.size), x, y));
+        cell.node().SetLocalPosition(GridPosition(cfg.row, cfg.col, size, x, y));
         ltSlots.emplace_back(cell);
       }
     }
@@ -124,5 +131,5 @@ void SlotControl::JudgetLink(SlotItem& first, SlotItem& second) {
 }  // namespace GameFindSame
 
 REGISTER_COMPONENT(GameFindSame::SlotItem, ParkSlotItem);
-REGISTER_COMPONENT(GameFindSame::SlotControl, Component, pCell, tfSelect, textEliminateCount,
-                   pTimeBar, pScore);
+REGISTER_COMPONENT(GameFindSame::SlotControl, Component, pCell, tfSelect, tfWell,
+                   textEliminateCount, pTimeBar, pScore);

@@ -35,6 +35,8 @@ class SlotControl final : public Component {
 
   Ref<SlotItem> pCell;
   Ref<Node> tfSelect;
+  /// The backing behind the cells, sized to the grid; optional.
+  Ref<Node> tfWell;
   Ref<Text> textEliminateCount;
   Ref<TimeProgress> pTimeBar;
   Ref<UpdateScoreControl> pScore;

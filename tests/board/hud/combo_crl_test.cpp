@@ -1,6 +1,7 @@
 #include "board/hud/combo_crl.h"
 
 #include "engine/draw/text.h"
+#include "framework/language/language_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -14,8 +15,9 @@ class Combos : public GameTest {
     Boot();
     Node& node = Build(R"({"ComboCrl": {"tfCombo": "Label", "textCombo": "Label",
         "tfStarS": "From", "tfStarE": "To", "pCellAni": "Star"},
-        "children": {"Label": {"active": false, "Text": {}}, "From": {"pos": [-200, 0]},
-          "To": {"pos": [200, 300]},
+        "children": {"Label": {"active": false, "Text": {},
+                               "Language.LanguageText": {"key": "BoardCombo"}},
+          "From": {"pos": [-200, 0]}, "To": {"pos": [200, 300]},
           "Star": {"active": false, "Animator": {"clips": {"combo-star-01": {"length": 0.1},
                      "combo-star-02": {"length": 0.1}, "combo-star-03": {"length": 0.2}}},
                    "AnimatorControl": {}}}})");
@@ -51,6 +53,14 @@ TEST_F(Combos, CountFromTheSecondLinkAndCapTheBonusAtTen) {
   combo->Combo();
   EXPECT_EQ(combo->comboNum, 0) << "a reset chain starts again";
   EXPECT_EQ(added.size(), 11u);
+}
+
+TEST_F(Combos, ACountThatIsUpTurnsToTheNewLanguageWithItsNumber) {
+  for (int link = 1; link <= 4; ++link) combo->Combo();
+  Language::LanguageManager::Instance().SetLanguage("ChineseSimplified");
+  EXPECT_EQ(TextAt("Label"), "连击 x3");
+  combo->Combo();
+  EXPECT_EQ(TextAt("Label"), "连击 x4");
 }
 
 }  // namespace

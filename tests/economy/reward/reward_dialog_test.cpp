@@ -128,6 +128,27 @@ TEST_F(Rewards, ShowAPictureInPlaceOfAChestOnlyWhereNoneOpens) {
   }
 }
 
+TEST_F(Rewards, WithoutAChestStandBetweenThePictureAndTheButtonWithoutAnEmptyBand) {
+  for (const char* rew : {"0|10", "0|1,1|1,2|1,3|1,6|1"}) {
+    Grant(rew, {});
+    Wait(0.4);
+    Node& root = Find<SiginRewardDialog>()->node().At("Root");
+    const Rect panel = root.WorldBounds();
+    const Rect gift = root.At("Picture/Gift").WorldBounds();
+    const Rect top = root.At("Content/Items/Lines/Line1/A").WorldBounds();
+    Node& line2 = root.At("Content/Items/Lines/Line2");
+    const Rect bottom =
+        (line2.active() ? line2 : root.At("Content/Items/Lines/Line1")).WorldBounds();
+    const Rect claim = root.At("Buttons/Receive").WorldBounds();
+    EXPECT_GT(gift.min.y, top.max.y + 24) << rew;
+    EXPECT_GT(bottom.min.y, claim.max.y + 24) << rew;
+    EXPECT_LT(bottom.min.y, claim.max.y + 90) << rew << ": no empty band above the button";
+    EXPECT_GT(claim.min.y, panel.min.y + 24) << rew;
+    Tap("Receive");
+    Wait(0.4);
+  }
+}
+
 TEST_F(Rewards, WithAnAdvertPlacementAreGivenTwiceForAWatchedVideo) {
   const int gold = Global::pProp->money();
   std::vector<std::pair<int, int>> shown;

@@ -1,3 +1,4 @@
+#include "data/config/const_tables.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/free_gold/free_gold_dialog.h"
 #include "economy/store/buy_prop_dialog.h"
@@ -10,6 +11,7 @@
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
+#include "services/adverts/placements.h"
 
 using testing::ElementsAre;
 
@@ -64,6 +66,25 @@ TEST_F(StoreOverBoard, TheStorePausesAgainWhenAPurchasesRewardHasClosed) {
   Wait(0.5);
   EXPECT_FALSE(paused);
   EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(StoreOverBoard, ThePropDialogsPanelHoldsEachRowThatShowsUnderTheGoldPurchase) {
+  for (const bool strip : {false, true}) {
+    cf_const::isOpenBuyPropFreeGold = strip;
+    auto& dialog = SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog");
+    dialog.Show(PropID::Hint, "Stores");
+    if (!strip) dialog.SetAdvPlace(REWARD_PLACE::AdHint, "(3/3)", true);
+    Wait(0.5);
+    Node& root = dialog.node().At("Root");
+    const float bottom = root.WorldBounds().min.y;
+    for (const char* row : {"Gold", strip ? "FreeGold" : "Advert", "Packs"}) {
+      Node& shown = root.At(std::string("Body/") + row);
+      EXPECT_TRUE(shown.IsLive()) << row;
+      EXPECT_GT(shown.WorldBounds().min.y, bottom + 24) << row << (strip ? " with free gold" : "");
+    }
+    dialog.node().Destroy();
+    Wait(0.2);
+  }
 }
 
 TEST_F(StoreOverBoard, GoldTooShortHandsOverToTheOutOfGoldOffer) {

@@ -48,13 +48,15 @@ TEST_F(MainMenu, OffersAFullEnoughPigBankOnceADayOnTheWayBackFromABoard) {
   SceneMgr::LoadScene("MainScene", "GameScene");
   Wait(1.5);
   EXPECT_THAT(Dialogs(), ElementsAre("PigBankDialog"));
+  const std::string filled =
+      std::to_string(cf_const::minPigReward) + "/" + std::to_string(cf_const::maxPigReward);
+  EXPECT_EQ(TextAt("PigBankDialog/Root/Bar/Value"), filled) << "the bank's own bar";
   Back();
   Wait(0.5);
   SceneMgr::LoadScene("MainScene", "GameScene");
   Wait(1.5);
   EXPECT_THAT(Dialogs(), IsEmpty()) << "once a day";
-  EXPECT_EQ(TextAt("PigBtn/Bar/Value"),
-            std::to_string(cf_const::minPigReward) + "/" + std::to_string(cf_const::maxPigReward));
+  EXPECT_EQ(TextAt("PigBtn/Bar/Value"), filled);
 }
 
 namespace {

@@ -198,7 +198,7 @@ TEST_F(EveryTemplate, IsOpenedOrSaysWhyNot) {
   }
   for (const auto& [file, why] : pieces) EXPECT_TRUE(found.contains(file)) << file << " is gone";
   for (const auto& [file, dialog] : dialogs) {
-    EXPECT_TRUE(found.contains(file)) << file << " is gone";
+    EXPECT_TRUE(found.contains(file.substr(0, file.find(' ')))) << file << " is gone";
     EXPECT_TRUE(screens.contains(dialog.screen)) << file;
   }
   for (const auto& [file, screen] : screens)

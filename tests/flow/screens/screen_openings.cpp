@@ -2,6 +2,7 @@
 
 #include "board/pause/pause_dialog.h"
 #include "data/config/cfbt_records.h"
+#include "data/config/const_tables.h"
 #include "data/config/data_cfg.h"
 #include "data/db.h"
 #include "data/models/gift_stalls.h"
@@ -276,6 +277,14 @@ const std::map<std::string, Dialog>& Dialogs() {
        {board,
         [] {
           SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog").Show(PropID::Hint, "Stores");
+        }}},
+      // The shipped settings leave the free-gold strip off.
+      {"Prefab/BuyPropDialog with free gold",
+       {board,
+        [] {
+          const bool shipped = std::exchange(cf_const::isOpenBuyPropFreeGold, true);
+          SceneMgr::AddNode<BuyPropDialog>("Prefab/BuyPropDialog").Show(PropID::Hint, "Stores");
+          cf_const::isOpenBuyPropFreeGold = shipped;
         }}},
       {"Prefab/LostDialog",
        {board,

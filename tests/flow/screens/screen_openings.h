@@ -26,7 +26,8 @@ struct Screen {
 
 /// Every screen by template, and the templates that show only in a state of a screen.
 const std::map<std::string, Screen>& Screens();
-/// Every dialog by template.
+/// Every dialog by template; a state that the shipped settings never show has an entry of its
+/// own, the template's name followed by a space and what sets that state apart.
 const std::map<std::string, Dialog>& Dialogs();
 /// Templates that are never opened by themselves, each with the reason.
 const std::map<std::string, std::string>& Pieces();
