@@ -76,7 +76,7 @@ class Window(unittest.TestCase):
         time.sleep(6)
         self.click(window, scale, 654, 70)
         time.sleep(3)
-        self.click(window, scale, 530, 420)
+        self.click(window, scale, 530, 370)
         time.sleep(1)
         self.assertIsNone(game.poll(), "the game runs on after the clicks")
 
