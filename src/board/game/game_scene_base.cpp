@@ -245,6 +245,9 @@ void GameSceneBase::SetGameStatus(GameStatus key) {
 }
 
 void GameSceneBase::BoardStatus(GameStatus key) {
+  // A won level stays won: a shuffle still pending would otherwise take the status back and let
+  // the empty board win a second time.
+  if (kGameStatus == GameStatus::Win) return;
   if (kGameStatus == GameStatus::Lost || kGameStatus == GameStatus::Pause) {
     bHeldCheck = true;
     return;

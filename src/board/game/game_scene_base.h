@@ -52,7 +52,7 @@ class GameSceneBase : public Component {
   void RestartCountdown();
   void SetGameStatus(GameStatus key);
   /// A status that the board's own pending steps ask for. While the level is lost or a bomb is
-  /// blowing up, a check waits for the revive instead.
+  /// blowing up, a check waits for the revive instead; a won level keeps its status.
   void BoardStatus(GameStatus key);
   void OnTimeOutComplete();
   void OnBoomComplete(SlotItem& slot);
