@@ -47,7 +47,10 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("RefreshCallBack", Owned([] { neighbours.showBanner(false); }));
   DispatcherMgr::On("ReplaceBg", this, &GameSceneBase::_replaceBg);
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
-  pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
+  // A combo's star lands a second after its pair, when the board may have gone.
+  pCombo->func_update_socre = [score = pScore](int n) {
+    if (score) score->UpdateScore(n, true);
+  };
   _replaceBg(neighbours.selectedBackground(), true);
   ReportBoard(*this);
 }

@@ -370,12 +370,12 @@ void SlotControlBase::_NextLayer() {
   double d = 0;
   if (t != 0) {
     d = pJudgeCtrl->TimeFlyStar(timer.node().worldPosition(), t);
-    TweenMgr::NumberTo(d, t, 0, [shown = Ref(timer)](int seconds) {
-      shown->UpdateTime(static_cast<float>(seconds));
-    });
+    TweenMgr::NumberTo(d, t, 0, Owned([shown = Ref(timer)](int seconds) {
+                         shown->UpdateTime(static_cast<float>(seconds));
+                       }));
   }
   neighbours.showSuccess(static_cast<float>(std::max(1.5, d)),
-                         [t] { Global::pMain->NextLevel(t); });
+                         Owned([t] { Global::pMain->NextLevel(t); }));
 }
 
 void SlotControlBase::SetBoomCount(int count) {
