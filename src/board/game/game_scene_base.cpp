@@ -166,8 +166,11 @@ void GameSceneBase::InitLevel() {
 }
 
 void GameSceneBase::ResetLevel() {
-  // A restart during the opening takes its place: the old set-up must not deal again.
+  // A restart during the opening takes its place: the old set-up must not deal again. Nor may
+  // anything that ended the old run stand over the new one: its win, its revive offer.
   EndOpening();
+  pSlotCtrl->DropWin();
+  SceneMgr::CloseSceneDialogs();
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
@@ -258,7 +261,11 @@ void GameSceneBase::BoardStatus(GameStatus key) {
   SetGameStatus(key);
 }
 
-void GameSceneBase::OnTimeOutComplete() { GoResurgenceDialog(LostType::TimeOut); }
+void GameSceneBase::OnTimeOutComplete() { Lose(LostType::TimeOut); }
+
+void GameSceneBase::Lose(LostType kind) {
+  if (!SceneMgr::IsLeaving(node())) GoResurgenceDialog(kind);
+}
 
 void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   VibrationController::Impact();
@@ -266,7 +273,7 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   PauseGame(true);
   SetGameStatus(GameStatus::Pause);
   if (!pAniBoomCtrl) {
-    GoResurgenceDialog(LostType::BoomBlasts);
+    Lose(LostType::BoomBlasts);
     return;
   }
   // Among the board's effects, the blast goes with a restart's deal and takes its loss along.
@@ -274,7 +281,7 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   blast.SetLocalPosition(slot.node().localPosition());
   blast.SetActive(true);
   blast.Require<AnimatorControl>().SetEventFinishOnce(
-      Owned([this](const std::string&) { GoResurgenceDialog(LostType::BoomBlasts); }));
+      Owned([this](const std::string&) { Lose(LostType::BoomBlasts); }));
 }
 
 void GameSceneBase::NextLevel(int time) {

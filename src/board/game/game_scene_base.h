@@ -83,6 +83,8 @@ class GameSceneBase : public Component {
 
   void OnPauseEvent(bool b_pause);
   void EndOpening();
+  /// A time-out or a blast, unless a switch of screens is fading the board out.
+  void Lose(LostType kind);
 
   bool bPlayTimer = false;
   /// What the last "PauseGame" asked for.
