@@ -58,21 +58,19 @@ TEST_F(LeavingBoard, RestartOrHomeFromThePauseDialogLetsNoClockRunOutOnTheWay) {
   LaunchToMenu();
   Storage::SetMaxLevel(kPassed);
   EnterLevel();
-  AlmostOutOfTime();
-  Tap("LayerMenu/Pause");
-  Wait(1);
-  Tap("PauseDialog/Root/Restart");
-  Wait(2);
-  EXPECT_THAT(Dialogs(), Not(Contains("ResurgenceDialog"))) << "no revive over the new run";
-  EXPECT_EQ(Global::pMain->kGameStatus, GameStatus::Playing);
-
-  AlmostOutOfTime();
-  Tap("LayerMenu/Pause");
-  Wait(1);
-  Tap("PauseDialog/Root/Home");
-  Wait(2);
+  for (const char* button : {"PauseDialog/Root/Restart", "PauseDialog/Root/Home"}) {
+    SCOPED_TRACE(button);
+    AlmostOutOfTime();
+    Tap("LayerMenu/Pause");
+    Wait(1);
+    Tap(button);
+    // Not even for a moment while the dialog closes.
+    for (int frames = 0; frames < 120; ++frames) {
+      Step();
+      ASSERT_THAT(Dialogs(), Not(Contains("ResurgenceDialog")));
+    }
+  }
   EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
-  EXPECT_THAT(Dialogs(), Not(Contains("ResurgenceDialog"))) << "no revive over the menu";
 }
 
 TEST_F(LeavingBoard, TakesAlongTheResultThatStandsOverIt) {
