@@ -59,7 +59,7 @@ void MenuControl::UpdateCountdownText() {
 }
 
 void MenuControl::ClickBtnPause(MButton&) {
-  SceneMgr::AddSceneDialog<PauseDialog>("Prefab/PauseDialog").Show();
+  SceneMgr::AddNode<PauseDialog>("Prefab/PauseDialog").Show();
 }
 
 REGISTER_COMPONENT(MenuControl, Component, textLevel, textMultil, textRecover, textCountdown,
