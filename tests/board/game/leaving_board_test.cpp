@@ -108,4 +108,20 @@ TEST_F(LeavingBoard, SettlesNoWinThatItsScreenTakesAlong) {
   }
 }
 
+// As when the pause dialog's restart was chosen while the last pair's tiles were still going.
+TEST_F(LeavingBoard, RestartedDuringTheWinsSecondSettlesNothing) {
+  LaunchToMenu();
+  Storage::SetMaxLevel(kPassed);
+  EnterLevel();
+  WinBoard();
+  if (HasFatalFailure()) return;
+  Wait(0.5);
+  Global::pMain->ResetLevel();
+  Wait(4);
+  EXPECT_THAT(Dialogs(),
+              Not(Contains(AnyOf("WaitingDialog", "SettlementSuccDialog", "WinNorDialog"))));
+  EXPECT_EQ(Global::pMain->kGameStatus, GameStatus::Playing);
+  EXPECT_EQ(Storage::MaxLevel(), kPassed);
+}
+
 }  // namespace
