@@ -95,6 +95,43 @@ TEST_F(ConfigurationUpdate, HostileNamesAndBrokenBodiesChangeNothing) {
   EXPECT_FALSE(Files::Exists(Device::Get().dataDir() + "/escape.json"));
 }
 
+TEST_F(ConfigurationUpdate, ATableThatDoesNotReadAsThePackagedOneKeepsTheLastGoodCopy) {
+  const struct {
+    const char* file;
+    const char* body;
+    bool taken;
+  } cases[] = {
+      {"Json/cf_const.json", R"({"linkNum":3,"aNewConstant":"x"})", true},
+      {"Json/cf_const.json", R"({"linkNum":"3","boomTime":2.5})", true},
+      {"Json/cf_const.json", "[]", false},
+      {"Json/cf_const.json", "{}", false},
+      {"Json/cf_const.json", R"({"linkNum":"three"})", false},
+      {"Json/cf_const.json", R"({"isOpenSignIn":1})", false},
+      {"Json/cfbt_SignIn.json", R"([{"id":1,"rew":null},{"id":2,"name":"SignInDay"}])", true},
+      {"Json/cfbt_SignIn.json", "[]", false},
+      {"Json/cfbt_SignIn.json", R"([{"id":1,"name":"SignInDay","rew":"0|100"},{"id":2,"name":5}])",
+       false},
+      {"Json/cfbt_SignIn.json", R"([{"id":"1"}])", false},
+      {"Json/cfbt_PVPFighterAI.json", R"([{"id":1,"sfail":0.5}])", true},
+      {"Json/cfbt_SignIn.json", R"([{"id":4294967296}])", false},
+      {"Json/cfbt_SignIn.json", R"({"id":1})", false},
+      {"Json/notPackaged.json", "7", true},
+  };
+  for (const auto& [file, body, taken] : cases) {
+    const std::string good = R"({"good":"copy"})";
+    Util::File::WriteFile(file, good);
+    Util::File::WriteFile(UpdateVersion::VersionFile,
+                          fmt::format(R"({{"cfgs":{{"{}":"1"}}}})", file));
+    Serve("version_manifest.json", fmt::format(R"({{"cfgs":{{"{}":"2"}}}})", file));
+    Serve(file, body);
+    Check();
+    EXPECT_EQ(Local(file), taken ? body : good) << file << " " << body;
+    EXPECT_EQ(Local(UpdateVersion::VersionFile),
+              fmt::format(R"({{"cfgs":{{"{}":"{}"}}}})", file, taken ? 2 : 1))
+        << file << " " << body;
+  }
+}
+
 TEST_F(ConfigurationUpdate, NoServerOrNoManifestStartsWithWhatIsThere) {
   server->FailNext(TestServer::Route::Update, TestServer::Fault::Garbage);
   Check();

@@ -42,6 +42,21 @@ Json Accepted(Json data) {
   return reply;
 }
 
+/// Promises a body and closes the connection before any of it.
+void Drop(httplib::Response& response) {
+  response.set_content_provider(64, kJson,
+                                [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+/// Takes one use of the front entry of `queue`; its copy, or none for an empty queue.
+template <class Entry>
+std::optional<Entry> TakeFront(std::deque<Entry>& queue) {
+  if (queue.empty()) return std::nullopt;
+  const Entry front = queue.front();
+  if (queue.front().count > 0 && --queue.front().count == 0) queue.pop_front();
+  return front;
+}
+
 /// Thrown by a handler to answer with a status and a refusal.
 struct Refused {
   int status;
@@ -57,16 +72,16 @@ TestServer::TestServer(Options options)
   // to time out.
   server.set_keep_alive_max_count(1);
   server.Post("/connect/token", [this](const auto& request, auto& response) {
-    Serve(Route::Account, response, [&] { return Login(request); });
+    Serve(Route::Account, request, response, [&] { return Login(request); });
   });
   server.Get("/data", [this](const auto& request, auto& response) {
-    Serve(Route::Data, response, [&] { return Load(UserOf(request)); });
+    Serve(Route::Data, request, response, [&] { return Load(UserOf(request)); });
   });
   server.Post("/data", [this](const auto& request, auto& response) {
-    Serve(Route::Data, response, [&] { return Upload(UserOf(request), request); });
+    Serve(Route::Data, request, response, [&] { return Upload(UserOf(request), request); });
   });
   server.Get(R"(/(config/[^/]+/.+|advertvideo/.+))", [this](const auto& request, auto& response) {
-    Serve(Route::Update, response, [&]() -> Json {
+    Serve(Route::Update, request, response, [&]() -> Json {
       std::ifstream file(options_.files + "/" + std::string(request.matches[1]), std::ios::binary);
       if (request.path.find("..") != std::string::npos || !file) throw Refused{404, "no file"};
       std::ostringstream text;
@@ -78,6 +93,14 @@ TestServer::TestServer(Options options)
              [this](const auto& request, auto& response) { Control(request, response); });
   server.Post("/test/profile", [this](const auto& request, auto& response) {
     SetProfile(request.get_param_value("user"), Json::Parse(request.body));
+    response.set_content("ok\n", "text/plain");
+  });
+  server.Post("/test/answer", [this](const auto& request, auto& response) {
+    const auto param = [&](const char* name, const char* otherwise) {
+      return request.has_param(name) ? request.get_param_value(name) : std::string(otherwise);
+    };
+    AnswerNext(param("method", "GET"), param("path", ""), std::stoi(param("status", "200")),
+               request.body, std::stoi(param("count", "1")));
     response.set_content("ok\n", "text/plain");
   });
   port_ = options_.port ? (server.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
@@ -109,9 +132,16 @@ void TestServer::FailAlways(Route route, Fault fault, double lateSeconds) {
   FailNext(route, fault, -1, lateSeconds);
 }
 
+void TestServer::AnswerNext(const std::string& method, const std::string& path, int status,
+                            std::string body, int count) {
+  std::lock_guard lock(mutex_);
+  answers_[{method, path}].push_back({status, std::move(body), count});
+}
+
 void TestServer::Heal() {
   std::lock_guard lock(mutex_);
   failures_.clear();
+  answers_.clear();
 }
 
 std::string TestServer::UserFor(const std::string& provider, const std::string& external) {
@@ -152,24 +182,23 @@ int TestServer::Requests(Route route) const {
 
 void TestServer::Block() { thread_.join(); }
 
-void TestServer::Serve(Route route, httplib::Response& response,
+void TestServer::Serve(Route route, const httplib::Request& request, httplib::Response& response,
                        const std::function<Json()>& handle) {
+  std::optional<Answer> answer;
   std::optional<Failure> failure;
   {
     std::lock_guard lock(mutex_);
     ++requests_[route];
-    if (std::deque<Failure>& queue = failures_[route]; !queue.empty()) {
-      failure = queue.front();
-      if (queue.front().count > 0 && --queue.front().count == 0) queue.pop_front();
-    }
+    answer = TakeFront(answers_[{request.method, request.path}]);
+    if (!answer) failure = TakeFront(failures_[route]);
+  }
+  if (answer) {
+    if (answer->status == 0) return Drop(response);
+    response.status = answer->status;
+    return response.set_content(answer->body, kJson);
   }
   const Fault fault = failure ? failure->fault : Fault::Late;
-  if (failure && fault == Fault::Drop) {
-    // Promises a body and closes the connection before any of it.
-    response.set_content_provider(64, kJson,
-                                  [](size_t, size_t, httplib::DataSink&) { return false; });
-    return;
-  }
+  if (failure && fault == Fault::Drop) return Drop(response);
   if (failure && fault == Fault::Status500) {
     response.status = 500;
     return response.set_content(Accepted(Json::Object()).Dump(), kJson);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +58,12 @@ class TestServer final {
   void FailNext(Route route, Fault fault, int count = 1, double lateSeconds = 2);
   /// Every request of the route fails so until Heal.
   void FailAlways(Route route, Fault fault, double lateSeconds = 2);
+  /// The next `count` requests (every one, with -1) of that method and path get `status` and
+  /// `body` in place of their own answer, and change nothing; status 0 closes the connection
+  /// before an answer. Before the route's failures.
+  void AnswerNext(const std::string& method, const std::string& path, int status, std::string body,
+                  int count = 1);
+  /// Forgets every failure and every answer asked for.
   void Heal();
 
   /// The user that a provider's account stands for, made known to the account server.
@@ -79,8 +86,13 @@ class TestServer final {
     double lateSeconds;
     int count;
   };
+  struct Answer {
+    int status;
+    std::string body;
+    int count;
+  };
 
-  void Serve(Route route, httplib::Response& response,
+  void Serve(Route route, const httplib::Request& request, httplib::Response& response,
              const std::function<platform::Json()>& handle);
   platform::Json Login(const httplib::Request& request);
   platform::Json Load(const std::string& userid);
@@ -100,6 +112,8 @@ class TestServer final {
   std::map<std::string, std::string> externalUsers_;
   std::map<std::string, platform::Json> profiles_;
   std::map<Route, std::deque<Failure>> failures_;
+  /// By method and path.
+  std::map<std::pair<std::string, std::string>, std::deque<Answer>> answers_;
   std::map<Route, int> requests_;
   int lastId_ = 0;
 };

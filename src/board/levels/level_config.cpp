@@ -29,8 +29,13 @@ void LevelConfig::NumberLayers(std::vector<LevelData>& levels) {
 
 void LevelData::LoadShape(bool b_load) {
   if (!b_load && shape) return;
-  // Outlines are read as packaged or downloaded, never redirected by the player's group.
-  shape = LoadMgr::LoadJson<ShapeData>(ShapePath(shapeid));
+  // Outlines are read as packaged or downloaded, never redirected by the player's group. A
+  // downloaded outline whose cells do not fill its rows and columns gives way to the packaged one.
+  shape = LoadMgr::LoadJson<ShapeData>(ShapePath(shapeid), [](const ShapeData& read) {
+    if (read.row <= 0 || read.col <= 0 ||
+        read.datas.size() != static_cast<size_t>(read.row) * static_cast<size_t>(read.col))
+      throw JsonError("its cells do not fill its rows and columns");
+  });
   if (!shape) RecordError("missing outline " + ShapePath(shapeid));
   InitUsableSlotCount();
 }

@@ -25,6 +25,11 @@ class UserGroupMgr final {
   std::optional<T> LoadJson(const std::string& sFile) const {
     return LoadMgr::LoadJson<T>(Redirect(sFile));
   }
+  template <class T>
+  std::optional<T> LoadJson(const std::string& sFile,
+                            const std::function<void(const T&)>& check) const {
+    return LoadMgr::LoadJson<T>(Redirect(sFile), check);
+  }
   std::string Redirect(const std::string& sFile) const;
 
  private:

@@ -1,5 +1,6 @@
 #include "economy/reward/reward_rows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,6 +18,20 @@ std::vector<RewardRow> ParseRewardRows(const std::string& rew) {
   for (const std::vector<int>& row : *grid)
     rows.push_back({static_cast<PropID>(row[0]), std::abs(row[1]), row[1] <= 0});
   return rows;
+}
+
+bool IsKnownReward(const std::string& rew) {
+  if (rew.empty()) return true;
+  try {
+    const std::vector<RewardRow> rows = ParseRewardRows(rew);
+    return std::all_of(rows.begin(), rows.end(), [](const RewardRow& row) {
+      bool known = false;
+      ForEachEnumerator<PropID>([&](const char*, PropID id) { known = known || id == row.id; });
+      return known;
+    });
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
 }
 
 bool IsWalletRow(PropID id) {

@@ -18,6 +18,9 @@ struct RewardRow {
 /// "0|100,2|1": rows of prop and count. Throws std::invalid_argument on a text that does not read,
 /// and on an empty one, which rewards nothing.
 std::vector<RewardRow> ParseRewardRows(const std::string& rew);
+/// Whether a table's reward text can be granted: it reads and names only props that the game has.
+/// An empty text, which rewards nothing, passes.
+bool IsKnownReward(const std::string& rew);
 /// Rows of the wallet's own props, which a double offer may grant a second time.
 bool IsWalletRow(PropID id);
 /// Grants each row once, in order, without announcing it; returns each row's count before.

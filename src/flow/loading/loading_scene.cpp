@@ -1,5 +1,7 @@
 #include "flow/loading/loading_scene.h"
 
+#include <set>
+
 #include "board/levels/level_config.h"
 #include "data/config/data_cfg.h"
 #include "data/config/user_group_mgr.h"
@@ -63,9 +65,28 @@ void StartSdks() {
       Table(LoadMgr::LoadJson<std::vector<StarMapCfg>>("Json/cfbt_StarMap"));
 }
 
-/// One of the level tables, in the player's group's variant, its levels numbered as layers.
+/// Whether every level's outline and tile atlas are there; the atlases are loaded first.
+bool HaveTheirPictures(const std::vector<LevelData>& levels) {
+  std::set<int> outlines;
+  for (const LevelData& level : levels) {
+    if (level.atlasid < 1 || level.atlasid > static_cast<int>(LevelConfig::ayAtlas.size()))
+      return false;
+    if (outlines.insert(level.shapeid).second &&
+        !LoadMgr::LoadText(ShapePath(level.shapeid), ".json"))
+      return false;
+  }
+  return true;
+}
+
+/// One of the level tables, in the player's group's variant, its levels numbered as layers. A
+/// downloaded table with a level that names an outline or an atlas the game lacks gives way to
+/// the packaged one.
 std::vector<LevelData> LevelTable(const std::string& path) {
-  std::vector<LevelData> levels = Table(UserGroupMgr::I().LoadJson<std::vector<LevelData>>(path));
+  std::vector<LevelData> levels = Table(UserGroupMgr::I().LoadJson<std::vector<LevelData>>(
+      path, [](const std::vector<LevelData>& rows) {
+        if (!HaveTheirPictures(rows))
+          throw JsonError("a level names an outline or an atlas that the game lacks");
+      }));
   LevelConfig::NumberLayers(levels);
   return levels;
 }

@@ -19,6 +19,36 @@ std::optional<std::string> PackagedText(const std::string& sFile) {
   return text || !sFile.ends_with(".json") ? text : resources.Read(sFile);
 }
 
+/// Where the last downloaded copy that the game could use is kept; the update server names no file
+/// with a "~" in it.
+std::string GoodCopy(const std::string& sFile) { return "~good/" + sFile + ".json"; }
+
+/// The downloaded copy's text when there is one and `read` takes it.
+std::optional<std::string> ReadDownloaded(const std::string& name,
+                                          const std::function<void(const Json&)>& read) {
+  std::optional<std::string> text = Util::File::ReadFile(name);
+  if (!text) return std::nullopt;
+  try {
+    const Json json = Json::Parse(*text);
+    if (json.IsNull()) throw JsonError("it is null");
+    read(json);
+    return text;
+  } catch (const JsonError& error) {
+    Log::Error(fmt::format("The downloaded {} is not used: {}", name, error.what()));
+    return std::nullopt;
+  }
+}
+
+/// For a later download that does not read, which must not cost the game this copy.
+void KeepGoodCopy(const std::string& good, const std::string& text) {
+  if (Util::File::ReadFile(good) == text) return;
+  try {
+    Util::File::WriteFile(good, text);
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("The good copy {} was not kept: {}", good, error.what()));
+  }
+}
+
 }  // namespace
 
 Node* LoadMgr::LoadRes(const std::string& sFile, AnyNode parent) {
@@ -33,16 +63,10 @@ std::optional<std::string> LoadMgr::LoadText(const std::string& sFile, const std
 }
 
 void LoadMgr::ReadJson(const std::string& s_file, const std::function<void(const Json&)>& read) {
-  if (const std::optional<std::string> downloaded = Util::File::ReadFile(s_file + ".json")) {
-    try {
-      const Json json = Json::Parse(*downloaded);
-      if (json.IsNull()) throw JsonError("it is null");
-      return read(json);
-    } catch (const JsonError& error) {
-      Log::Error(fmt::format("The downloaded {} is not used: {}", s_file, error.what()));
-    }
-  }
-  ReadPackagedJson(s_file, read);
+  const std::string good = GoodCopy(s_file);
+  if (const std::optional<std::string> taken = ReadDownloaded(s_file + ".json", read))
+    return KeepGoodCopy(good, *taken);
+  if (!ReadDownloaded(good, read)) ReadPackagedJson(s_file, read);
 }
 
 void LoadMgr::ReadPackagedJson(const std::string& s_file,

@@ -18,11 +18,24 @@ class LoadMgr {
   static std::optional<std::string> LoadText(const std::string& sFile, const std::string& type);
 
   /// None without a file. Only the declared type is ever built, and a downloaded copy that does
-  /// not read as one gives way to the packaged copy.
+  /// not read as one gives way to the last downloaded copy that did, or else the packaged copy.
   template <class T>
   static std::optional<T> LoadJson(const std::string& s_file) {
     std::optional<T> value;
     ReadJson(s_file, [&](const Json& json) { value = FromJson<T>(json); });
+    return value;
+  }
+  /// As above, and `check` throws JsonError for values that the game cannot use: a downloaded
+  /// copy with them gives way to the packaged copy as well.
+  template <class T>
+  static std::optional<T> LoadJson(const std::string& s_file,
+                                   const std::function<void(const T&)>& check) {
+    std::optional<T> value;
+    ReadJson(s_file, [&](const Json& json) {
+      T read = FromJson<T>(json);
+      check(read);
+      value = std::move(read);
+    });
     return value;
   }
   /// Ignores downloaded copies.

@@ -17,6 +17,7 @@ LevelFields CurrentLevelFields() {
     level.nLevelId = level.nNorLv + 1;
     level.bNewest = DB::User && Storage::NewLevel() == level.nNorLv;
   } else if (const Challenge::ChallengeMgr* challenge = Global::pChallenge) {
+    // A challenge level reports its own level and the row of the period that it belongs to.
     level.nLevelId = challenge->nChallengeID;
     level.nGroupId = challenge->nChallengeGroupID;
     level.bNewest = DB::Challenge && Storage::NewChallengeLevel() == challenge->CurLv();

@@ -7,7 +7,9 @@
 #include "platform/device.h"
 #include "platform/facts.h"
 #include "platform/json_record.h"
+#include "platform/resources.h"
 #include "services/service_settings.h"
+#include "services/update/table_shape.h"
 
 namespace Downloaded {
 namespace {
@@ -20,6 +22,17 @@ std::optional<VersionInfo> ReadManifest(const std::string& text) {
     Log::Warning(fmt::format("UpdateVersion: an unreadable manifest: {}", error.what()));
     return std::nullopt;
   }
+}
+
+/// A table that does not read, or not as its packaged copy does, would cost the game its last good
+/// copy; a file of the server's own is taken as it reads. The constant tables' reader takes a
+/// number as its text too.
+bool IsUsableTable(const std::string& file, const std::string& text) {
+  const std::optional<Json> table = Json::TryParse(text);
+  if (!table) return false;
+  const std::optional<std::string> packagedText = Device::Get().resources().Read(file);
+  const std::optional<Json> packaged = packagedText ? Json::TryParse(*packagedText) : std::nullopt;
+  return !packaged || FitsPackagedShape(*table, *packaged, file.ends_with("_const.json"));
 }
 
 bool IsPlainPart(std::string_view part) {
@@ -98,7 +111,7 @@ void UpdateVersion::Fetch(const std::string& file, const std::string& version,
 
 bool UpdateVersion::Store(const std::string& file, const HttpResponse* response) {
   if (!response) return false;
-  if (file.ends_with(".json") && !Json::TryParse(response->body)) {
+  if (file.ends_with(".json") && !IsUsableTable(file, response->body)) {
     Log::Warning("UpdateVersion: a table that does not read: " + file);
     return false;
   }

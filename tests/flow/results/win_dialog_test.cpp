@@ -5,14 +5,21 @@
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "flow/challenge/challenge_mgr.h"
+#include "flow/pig_bank/pig_bank_data.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/buttons/m_button.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/park/amusement_park_mgr.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/resources.h"
 #include "services/adverts/ad_manager.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using WinDialogs = ResultsTest;
@@ -38,6 +45,16 @@ TEST_F(WinDialogs, RecordTheWinFillTheChestAndGoOnInTheSameScreen) {
   EXPECT_EQ(initOnes, 1);
   EXPECT_EQ(resets, 1);
   EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(WinDialogs, DropTheWinsGoldIntoThePigBankToTheSoundOfCoins) {
+  if (!Device::Get().resources().Has("Sounds/coin.wav")) GTEST_SKIP() << "no sounds are baked";
+  AudioMgr::I().Init(false, true);
+  Storage::SetMaxLevel(cf_const::unLockPigLv);
+  Win();
+  Wait(4);
+  EXPECT_GE(PigBankData::I().nowGold(), 100);
+  EXPECT_THAT(Device::Get().audio().history(), Contains("Sounds/coin"));
 }
 
 TEST_F(WinDialogs, OfAReplayedLevelMoveNothingButTheCounters) {
@@ -109,6 +126,11 @@ TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   EXPECT_LE(mark, 19);
   Wait(4);
   EXPECT_EQ(TextAt("Adv/AdvLayer/Value"), "+" + std::to_string(cf_const::WinAdvGoldNum));
+  const Rect next = Find<MButton>("Root/Next")->node().WorldBounds();
+  for (const char* above : {"Root/Adv", "Root/Home"})
+    EXPECT_GT(Find<MButton>(above)->node().WorldBounds().min.y, next.max.y) << above;
+  const Rect panel = Find<GameResult::WinNorDialog>()->node().Find("Root")->WorldBounds();
+  EXPECT_GT(next.min.y, panel.min.y + 24) << "the way on without the gold stands inside the frame";
   Tap("Adv");
   for (int i = 0; i < 100 && Dialogs() != std::vector<std::string>{"SiginRewardDialog"}; ++i)
     Wait(0.1);

@@ -42,6 +42,17 @@ TEST_F(Loading, ADownloadedCopyThatDoesNotReadGivesWayToThePackagedOne) {
   }
 }
 
+TEST_F(Loading, ADownloadedCopyThatDoesNotReadGivesWayToTheLastOneThatDid) {
+  Util::File::WriteFile(kList + ".json", R"({"a": {"name": "Klingon"}})");
+  EXPECT_EQ(FirstName(), "Klingon");
+  Util::File::WriteFile(kList + ".json", R"({"a": {"name": 5}})");
+  EXPECT_EQ(FirstName(), "Klingon");
+  Util::File::WriteFile(kList + ".json", R"({"a": {"name": "Vulcan"}})");
+  EXPECT_EQ(FirstName(), "Vulcan");
+  Util::File::WriteFile(kList + ".json", "{not json");
+  EXPECT_EQ(FirstName(), "Vulcan");
+}
+
 TEST_F(Loading, FileNamesFromOutsideStayInTheFolder) {
   for (const char* name : {"", "/etc/passwd", "../escape.json", "Json/../../escape.json"}) {
     EXPECT_EQ(Util::File::GetPath(name), "") << name;
