@@ -47,7 +47,10 @@ void GameSceneBase::OnCreate() {
   DispatcherMgr::On("RefreshCallBack", Owned([] { neighbours.showBanner(false); }));
   DispatcherMgr::On("ReplaceBg", this, &GameSceneBase::_replaceBg);
   pCombo->func_modify_socre = [score = pScore](int n) { score->ModifyScore(n); };
-  pCombo->func_update_socre = [score = pScore](int n) { score->UpdateScore(n, true); };
+  // A combo's star lands a second after its pair, when the board may have gone.
+  pCombo->func_update_socre = [score = pScore](int n) {
+    if (score) score->UpdateScore(n, true);
+  };
   _replaceBg(neighbours.selectedBackground(), true);
   ReportBoard(*this);
 }
@@ -163,8 +166,11 @@ void GameSceneBase::InitLevel() {
 }
 
 void GameSceneBase::ResetLevel() {
-  // A restart during the opening takes its place: the old set-up must not deal again.
+  // A restart during the opening takes its place: the old set-up must not deal again. Nor may
+  // anything that ended the old run stand over the new one: its win, its revive offer.
   EndOpening();
+  pSlotCtrl->DropWin();
+  SceneMgr::CloseSceneDialogs();
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
@@ -245,6 +251,9 @@ void GameSceneBase::SetGameStatus(GameStatus key) {
 }
 
 void GameSceneBase::BoardStatus(GameStatus key) {
+  // A won level stays won: a shuffle still pending would otherwise take the status back and let
+  // the empty board win a second time.
+  if (kGameStatus == GameStatus::Win) return;
   if (kGameStatus == GameStatus::Lost || kGameStatus == GameStatus::Pause) {
     bHeldCheck = true;
     return;
@@ -252,7 +261,11 @@ void GameSceneBase::BoardStatus(GameStatus key) {
   SetGameStatus(key);
 }
 
-void GameSceneBase::OnTimeOutComplete() { GoResurgenceDialog(LostType::TimeOut); }
+void GameSceneBase::OnTimeOutComplete() { Lose(LostType::TimeOut); }
+
+void GameSceneBase::Lose(LostType kind) {
+  if (!SceneMgr::IsLeaving(node())) GoResurgenceDialog(kind);
+}
 
 void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   VibrationController::Impact();
@@ -260,7 +273,7 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   PauseGame(true);
   SetGameStatus(GameStatus::Pause);
   if (!pAniBoomCtrl) {
-    GoResurgenceDialog(LostType::BoomBlasts);
+    Lose(LostType::BoomBlasts);
     return;
   }
   // Among the board's effects, the blast goes with a restart's deal and takes its loss along.
@@ -268,7 +281,7 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
   blast.SetLocalPosition(slot.node().localPosition());
   blast.SetActive(true);
   blast.Require<AnimatorControl>().SetEventFinishOnce(
-      Owned([this](const std::string&) { GoResurgenceDialog(LostType::BoomBlasts); }));
+      Owned([this](const std::string&) { Lose(LostType::BoomBlasts); }));
 }
 
 void GameSceneBase::NextLevel(int time) {

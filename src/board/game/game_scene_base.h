@@ -52,7 +52,7 @@ class GameSceneBase : public Component {
   void RestartCountdown();
   void SetGameStatus(GameStatus key);
   /// A status that the board's own pending steps ask for. While the level is lost or a bomb is
-  /// blowing up, a check waits for the revive instead.
+  /// blowing up, a check waits for the revive instead; a won level keeps its status.
   void BoardStatus(GameStatus key);
   void OnTimeOutComplete();
   void OnBoomComplete(SlotItem& slot);
@@ -83,6 +83,8 @@ class GameSceneBase : public Component {
 
   void OnPauseEvent(bool b_pause);
   void EndOpening();
+  /// A time-out or a blast, unless a switch of screens is fading the board out.
+  void Lose(LostType kind);
 
   bool bPlayTimer = false;
   /// What the last "PauseGame" asked for.

@@ -178,6 +178,8 @@ double JudgeControl::TimeFlyStar(Vec2 world_pos, int count, Action<> callback) {
   const Ref<ScoreStarProgress> shown(score);
   TweenMgr::BezierFlyerH(tfCellStar, p1, p2, p3, n, {0, 100}, 0.5, 0.02,
                          [shown, landed, n, one, callback] {
+                           // The stars fly over the screens, and may land after the board.
+                           if (!shown) return;
                            shown->UpdateScore(one, false);
                            if (++*landed < n) return;
                            shown->UpdateScore();

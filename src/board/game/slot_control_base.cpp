@@ -345,14 +345,26 @@ void SlotControlBase::PlaySlotAnimation(int index) {
 bool SlotControlBase::CheckWin() {
   if (IsNotEmtyKinds()) return false;
   GameSceneBase& scene = *Global::pMain;
-  // A shuffle or a prop that finds the board already empty must not win the level again.
-  if (scene.kGameStatus == GameStatus::Win) return true;
+  // A shuffle or a prop that finds the board already empty must not win the level again; a board
+  // that is leaving the screen wins nothing, since no one would see it.
+  if (scene.kGameStatus == GameStatus::Win || SceneMgr::IsLeaving(node())) return true;
   SceneMgr::OpenWaiting(-1, -1);
   scene.PauseGame(true);
   scene.SetGameStatus(GameStatus::Win);
   scene.pCombo->HideLine();
-  TweenMgr::DelayCall(1, Owned(&SlotControlBase::_NextLayer));
+  bWinWait = true;
+  twWin = TweenMgr::DelayCall(1, Owned([this] {
+                                bWinWait = false;
+                                if (!SceneMgr::IsLeaving(node())) return _NextLayer();
+                                SceneMgr::CloseWaiting();
+                              }));
   return true;
+}
+
+void SlotControlBase::DropWin() {
+  if (!std::exchange(bWinWait, false)) return;
+  twWin.Kill();
+  SceneMgr::CloseWaiting();
 }
 
 void SlotControlBase::_NextLayer() {
@@ -370,12 +382,12 @@ void SlotControlBase::_NextLayer() {
   double d = 0;
   if (t != 0) {
     d = pJudgeCtrl->TimeFlyStar(timer.node().worldPosition(), t);
-    TweenMgr::NumberTo(d, t, 0, [shown = Ref(timer)](int seconds) {
-      shown->UpdateTime(static_cast<float>(seconds));
-    });
+    TweenMgr::NumberTo(d, t, 0, Owned([shown = Ref(timer)](int seconds) {
+                         shown->UpdateTime(static_cast<float>(seconds));
+                       }));
   }
   neighbours.showSuccess(static_cast<float>(std::max(1.5, d)),
-                         [t] { Global::pMain->NextLevel(t); });
+                         Owned([t] { Global::pMain->NextLevel(t); }));
 }
 
 void SlotControlBase::SetBoomCount(int count) {

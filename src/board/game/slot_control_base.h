@@ -27,6 +27,7 @@ class SlotControlBase : public Component {
   /// Deals the tiles; returns how long the deal takes to show.
   virtual float AbsInitSlot() = 0;
   virtual void _NextLayer();
+  /// Whether the board's play is over: won now or before, or its screen on the way out.
   virtual bool CheckWin();
   virtual void ClickBtnSlot(SlotItem& slot);
   virtual void AutoLinkHintOpen() {}
@@ -66,6 +67,9 @@ class SlotControlBase : public Component {
   /// Cells to their new places: tiles glide (or curve, for a shuffle), empty cells jump.
   void AnimateMoves(const std::vector<linkboard::Move>& moves, bool curved);
   void StopCellTweens();
+  /// Ends the wait after a won layer's last pair, and its busy overlay, before it leads on: for a
+  /// run that a restart cuts short.
+  void DropWin();
   void HideLinkFail();
   /// Where the board's effects play, over the cells; a new deal clears it.
   Node& AnimationLayer() const { return *tfAniLayer; }
@@ -78,6 +82,7 @@ class SlotControlBase : public Component {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override { DropWin(); }
   void _SetSlotLoc();
   float _SetSlotLocAni();
   /// After the deal: bombs, covers and hammer tiles of the layer.
@@ -114,6 +119,9 @@ class SlotControlBase : public Component {
   std::vector<Ref<SlotItem>> ltSlots;
   std::array<Ref<Node>, 2> showSelects;
   int nCell = 0;
+  /// The second between a won layer's last pair and its end, and whether it is still to come.
+  Tween twWin;
+  bool bWinWait = false;
 };
 
 }  // namespace GameScene

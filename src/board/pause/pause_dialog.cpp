@@ -38,11 +38,17 @@ void PauseDialog::ClickClose(MButton&) { _Close({}); }
 
 void PauseDialog::_Close(Action<> callback) {
   closeBtn->SetInteractable(false);
-  // Free: the interstitial may answer after this dialog would otherwise have gone.
+  // Free: the interstitial may answer after this dialog would otherwise have gone, and then there
+  // is no level left to hand back.
   neighbours.showLvInterstitial([dialog = Ref<PauseDialog>(*this), callback](const std::string&) {
-    DispatcherMgr::Emit("PauseGame", false);
     AudioMgr::I().ResumeMusic();
-    if (dialog) dialog->Close(callback);
+    // The level runs again once the dialog has gone, right before the chosen action: a clock
+    // that ran while the dialog closed could end the level under a restart or on the way home.
+    if (dialog)
+      dialog->Close([callback] {
+        DispatcherMgr::Emit("PauseGame", false);
+        callback();
+      });
   });
 }
 

@@ -28,12 +28,14 @@ GameScene::GameSceneBase& Main() { return *Global::pMain; }
 
 void LinkBoard() {
   GameScene::BoardNeighbours& asks = GameScene::neighbours;
+  // The results act on the board they end, so they go with its screen.
   asks.openRevive = [](LostType kind) {
-    SceneMgr::AddNode<ResurgenceDialog>("Prefab/ResurgenceDialog").Show(kind);
+    SceneMgr::AddSceneDialog<ResurgenceDialog>("Prefab/ResurgenceDialog").Show(kind);
   };
-  asks.openWin = [] { SceneMgr::AddNode<WinNorDialog>("Prefab/WinNorDialog").Show(); };
+  asks.openWin = [] { SceneMgr::AddSceneDialog<WinNorDialog>("Prefab/WinNorDialog").Show(); };
   asks.showSuccess = [](float seconds, Action<> then) {
-    SceneMgr::AddNode<SettlementDialog>("Prefab/SettlementSuccDialog").ShowSucc(seconds, then);
+    SceneMgr::AddSceneDialog<SettlementDialog>("Prefab/SettlementSuccDialog")
+        .ShowSucc(seconds, then);
   };
   asks.countRemovedTiles = [](int tiles) {
     Global::pTask->ModifyTaskTemValue(ExternalTask::TaskType::Block, tiles, false);

@@ -149,8 +149,9 @@ void ResurgenceDialog::OpenLostDialog() {
   Tween::KillId(kTimer);
   const LostType kind = kType;
   Close([kind] {
-    auto& banner = SceneMgr::AddNode<SettlementDialog>("Prefab/SettlementFailDialog");
-    banner.ShowFail(1.5, [kind] { SceneMgr::AddNode<LostDialog>("Prefab/LostDialog").Show(kind); });
+    auto& banner = SceneMgr::AddSceneDialog<SettlementDialog>("Prefab/SettlementFailDialog");
+    banner.ShowFail(
+        1.5, [kind] { SceneMgr::AddSceneDialog<LostDialog>("Prefab/LostDialog").Show(kind); });
   });
 }
 

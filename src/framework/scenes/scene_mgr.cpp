@@ -64,6 +64,8 @@ Node& SceneMgr::SwitchScene(const std::string& sFile, const std::string& sAlias,
   // Two switches at once would leave the middle screen alive behind the last.
   fade.Complete();
 
+  // Whatever acts on the old screen must not outlive it, nor take a tap while it fades.
+  CloseSceneDialogs();
   showingDialogs.clear();
   sEnterIn = sAlias.empty() ? sFile : sAlias;
   sCurSceneName = sFile;
@@ -91,6 +93,10 @@ Node& SceneMgr::SwitchScene(const std::string& sFile, const std::string& sAlias,
   return screen;
 }
 
+bool SceneMgr::IsLeaving(const Node& node) {
+  return fade.IsActive() && objCurScene && node.IsInside(*objCurScene);
+}
+
 Node& SceneMgr::OpenDialog(const std::string& sFile, Node& parent) {
   Node& dialog = Instantiate(sFile, parent);
   std::erase_if(showingDialogs, [](const Ref<Node>& other) { return other.IsGone(); });
@@ -114,6 +120,11 @@ void SceneMgr::_completed(const std::string& sFile, Node& parent) {
 void SceneMgr::_closeHandle() {
   ++handle;
   onHandleCompleted = nullptr;
+}
+
+void SceneMgr::CloseSceneDialogs() {
+  for (const Ref<Node>& dialog : std::exchange(sceneDialogs, {}))
+    if (dialog) dialog->Destroy();
 }
 
 void SceneMgr::RemoveDialog(const Node& obj) {

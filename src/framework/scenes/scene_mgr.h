@@ -43,6 +43,8 @@ class SceneMgr {
   static Node& LoadScene3D(const std::string& sFile, const std::string& sAlias = "",
                            Action<> callback = {});
   static bool IsSwitching() { return fade.IsActive(); }
+  /// Whether a switch is fading out the screen that holds `node`.
+  static bool IsLeaving(const Node& node);
 
   /// A template is laid out in its parent's space, so no world position is kept: the flag is
   /// there for callers that state it.
@@ -64,6 +66,18 @@ class SceneMgr {
   static T& AddSceneNode(const std::string& sFile, bool worldPositionStays = false) {
     return AddNode<T>(sFile, IsSwitching() ? objNextScene : objCurScene, worldPositionStays);
   }
+  /// As `AddNode`, for a dialog that acts on the screen now showing (during a switch, on the one
+  /// coming in), such as the end of a level: it goes as soon as a switch begins to take that
+  /// screen away, or when `CloseSceneDialogs` is called.
+  template <class T>
+  static T& AddSceneDialog(const std::string& sFile) {
+    Node& dialog = OpenDialog(sFile, *tfMainRoot);
+    std::erase_if(sceneDialogs, [](const Ref<Node>& other) { return other.IsGone(); });
+    sceneDialogs.emplace_back(dialog);
+    return dialog.Require<T>();
+  }
+  /// Destroys at once the dialogs opened with `AddSceneDialog`: for a screen that starts over.
+  static void CloseSceneDialogs();
   /// Opens on a later frame, behind the busy overlay. `cBack` does not run when that fails.
   static void AddNode(const std::string& sFile, Action<Node&> cBack,
                       const Ref<Node>& parent = nullptr);
@@ -96,5 +110,6 @@ class SceneMgr {
   static inline std::string data;
   static inline Action<> callback_complete;
   static inline Ref<Node> objNextScene;
+  static inline std::vector<Ref<Node>> sceneDialogs;
   static inline Tween fade;
 };

@@ -191,8 +191,11 @@ TEST_F(BoardScene, AnEmptiedBoardWinsOnceWhateverChecksItAgain) {
     WaitForPlay();
   }
   ASSERT_EQ(scene->kGameStatus, GameStatus::Win);
-  // A shuffle or a prop that meets the empty board asks again, as a second tap on a prop did.
+  // A shuffle or a prop that meets the empty board asks again, as a second tap on a prop did, and
+  // as the shuffle that a resumed empty board has pending does.
   EXPECT_TRUE(scene->pSlotCtrl->CheckWin());
+  scene->pJudgeCtrl->RefreshSlot();
+  EXPECT_EQ(scene->kGameStatus, GameStatus::Win);
   Wait(4);
   EXPECT_EQ(wins, 1);
 }
