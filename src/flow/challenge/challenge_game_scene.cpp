@@ -55,7 +55,7 @@ void ChallengeGameScene::RebirthLevel(GameScene::LostType kType) {
 }
 
 void ChallengeGameScene::_winSettlement(int) {
-  SceneMgr::AddNode<GameResult::WinChallengeDialog>("Prefab/WinChallengeDialog").Show();
+  SceneMgr::AddSceneDialog<GameResult::WinChallengeDialog>("Prefab/WinChallengeDialog").Show();
 }
 
 void HellChallengeGameScene::_replaceBg(int, bool) {}

@@ -228,7 +228,7 @@ void PVPGame::_winSettlement(int /*time*/) { GameWin(); }
 
 void PVPGame::GameWin() {
   if (!race.Win()) return;
-  SceneMgr::AddNode<PVPResultDialog>("Prefab/PVPWinDialog").WinGame();
+  SceneMgr::AddSceneDialog<PVPResultDialog>("Prefab/PVPWinDialog").WinGame();
 }
 
 void PVPGame::GameFail() {
@@ -236,7 +236,7 @@ void PVPGame::GameFail() {
   // A pair that was still on its way must not win the board under the result.
   SetGameStatus(GameStatus::Lost);
   if (closeDialog) closeDialog->node().Destroy();
-  SceneMgr::AddNode<PVPResultDialog>("Prefab/PVPFailDialog").LoseGame(race.TilesLeft());
+  SceneMgr::AddSceneDialog<PVPResultDialog>("Prefab/PVPFailDialog").LoseGame(race.TilesLeft());
 }
 
 void PVPGame::ClickClose(MButton& btn) {
