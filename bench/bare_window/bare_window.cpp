@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
   SDL_RenderPresent(renderer);
   if (const char* channel = std::getenv("ZELLORA_READY_FD"))
     dprintf(std::atoi(channel), "ready %dx%d\n", width, height);
-  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+  // A quit that the signal handler raises between two waits would not wake an endless one.
+  for (bool quit = false; !quit;) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 100)) quit = event.type == SDL_QUIT;
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
