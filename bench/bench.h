@@ -41,3 +41,20 @@ struct Figure {
 
 #define BENCH_SCENE(name, function) \
   [[maybe_unused]] static const bool kBench##function = BenchScene::Add({name, function})
+
+/// A measurement that prints a table of its own below the frame table, marks each line over its
+/// limit, and returns whether every line is within it. A file adds one with
+/// `BENCH_TABLE(Function);`, or with `BENCH_TABLE_ALONE(Function);` for one that runs in a process
+/// of its own, started for it alone.
+struct BenchTable {
+  bool (*run)();
+  bool alone = false;
+
+  static std::vector<BenchTable>& All();
+  static bool Add(BenchTable table);
+};
+
+#define BENCH_TABLE(function) \
+  [[maybe_unused]] static const bool kBench##function = BenchTable::Add({function})
+#define BENCH_TABLE_ALONE(function) \
+  [[maybe_unused]] static const bool kBench##function = BenchTable::Add({function, true})

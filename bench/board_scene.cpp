@@ -11,14 +11,12 @@
 #include "board/level_mgr/level_mgr.h"
 #include "board/levels/level_config.h"
 #include "board/rules/pair_search.h"
-#include "data/config/data_cfg.h"
-#include "data/db.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
-#include "engine/scene/template_source.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "game_set_up.h"
 
 namespace {
 
@@ -57,15 +55,8 @@ void LinkInTurn(double period, int links) {
 }
 
 void BuildBoard(Node& root) {
-  // As the start-up leaves the game: the managers, the boot screen, the profile and the tables.
-  Global::SetUp();
-  DB::Init();
-  DataCfg::Init();
-  LevelConfig::Load();
+  BootOnEmptyScreen(root);
   Global::pNorLevel->nCurLv = LargestLevel();
-  Json boot = PackagedJson("Boot");
-  boot.EditObject()["InitManager"].Set("sLoadScene", "EmptyScene");
-  root.Adopt(BuildTemplate("Boot", boot));
   // In the main layer, which the boot's first change of screen leaves alone.
   Instantiate("_ScenePrefab/GameScene", SceneMgr::tfMainRoot);
   // Once the cells have flown in: a tile is selected and the hint pulses on a pair.

@@ -3,16 +3,14 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "data/config/data_cfg.h"
-#include "data/db.h"
 #include "engine/input/touchable.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
-#include "engine/scene/template_source.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "framework/tweens/tween_mgr.h"
+#include "game_set_up.h"
 #include "minigames/magic_cube/cube_control.h"
 
 namespace {
@@ -29,15 +27,7 @@ GameMagicCube::CfgData LargestBlock() {
 }
 
 void BuildMagicCube(Node& root) {
-  // The managers, the profile and the tables outlive a row; another row may have made them.
-  if (!Global::pProp) {
-    Global::SetUp();
-    DB::Init();
-    DataCfg::Init();
-  }
-  Json boot = PackagedJson("Boot");
-  boot.EditObject()["InitManager"].Set("sLoadScene", "EmptyScene");
-  root.Adopt(BuildTemplate("Boot", boot));
+  BootOnEmptyScreen(root);
   Node& scene = Instantiate("_ScenePrefab/GameMagicCubeScene", SceneMgr::tfMainRoot);
   Ref<GameMagicCube::CubeControl> cubes = *scene.GetInChildren<GameMagicCube::CubeControl>().at(0);
   // After the screen has dealt its own block: the largest one, and a finger that turns it.

@@ -1,7 +1,8 @@
-// Measures each scene of bench/ in the offscreen window and prints one table. Exits with 1 when a
-// figure is over its limit.
+// Measures each scene of bench/ in the offscreen window and prints one table, and then the tables
+// of bench/ that print their own. Exits with 1 when a figure is over its limit.
 
 #include <fmt/core.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/app.h"
 #include "app/window_loop.h"
 #include "bench.h"
+#include "child.h"
 #include "engine/draw/renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_runner.h"
@@ -144,6 +146,62 @@ bool BenchScene::Add(BenchScene scene) {
   return true;
 }
 
+std::vector<BenchTable>& BenchTable::All() {
+  static std::vector<BenchTable> tables;
+  return tables;
+}
+
+bool BenchTable::Add(BenchTable table) {
+  All().push_back(table);
+  return true;
+}
+
+namespace {
+
+// Names, by its place in the list, the table that a run of its own was started for.
+constexpr const char* kAloneVariable = "ZELLORA_BENCH_TABLE";
+
+bool RunTable(size_t index) {
+  const BenchTable& table = BenchTable::All()[index];
+  if (!table.alone) return table.run();
+  std::fflush(stdout);
+  Child run(
+      {.program = "/proc/self/exe", .environment = {fmt::format("{}={}", kAloneVariable, index)}});
+  const Child::End end = run.Wait();
+  if (!WIFEXITED(end.status) || WEXITSTATUS(end.status) > 1)
+    throw std::runtime_error("the run of its own for a table failed");
+  return end.IsClean();
+}
+
+bool PrintFrameTable(platform::Device& device, platform::Window& window) {
+  fmt::print("{:<26} {:>6} {:>6} {:>5} {:>7} {:>7} {:>13} {:>13} {:>13} {:>6} {:>5} {:>6}\n",
+             "scene", "nodes", "tweens", "calls", "update", "batch", "engine (p99)", "frame (p99)",
+             "floor (p99)", "×floor", "still", "cpu %");
+  bool withinLimits = true;
+  for (const BenchScene& scene : BenchScene::All()) {
+    const Row row = Measure(scene, device, window);
+    withinLimits &= row.IsWithinLimits();
+    const auto both = [](const Figure& figure) {
+      return fmt::format("{:.3f} ({:.3f})", figure.median, figure.p99);
+    };
+    fmt::print(
+        "{:<26} {:>6} {:>6} {:>5} {:>7.3f} {:>7.3f} {:>13} {:>13} {:>13} {:>6.2f} {:>5} "
+        "{:>6.2f}{}\n",
+        scene.name, row.nodes, row.tweens, row.drawCalls, row.update.median, row.batching.median,
+        both(row.engine), both(row.frame), both(row.floor), row.frame.median / row.floor.median,
+        row.stillDrawn, row.stillCpu, row.IsWithinLimits() ? "" : "  over a limit");
+  }
+  fmt::print(
+      "Milliseconds at 720x1280: medians of {} frames, and in brackets the 99th percentile. "
+      "Limits: engine (update with layout, and batching) {} ms; frame {}x the floor, which "
+      "draws the same batches with SDL alone after each frame; a still screen draws no frame "
+      "('still', in {} s after {} still frames) and takes under {}% of a core.\n\n",
+      kMeasured, kEngineLimit, kFloorFactorLimit, kStillSeconds, kSettleFrames, kStillCpuLimit);
+  return withinLimits;
+}
+
+}  // namespace
+
 int main() {
   try {
     const std::string data = std::filesystem::temp_directory_path() / "zellora-bench-XXXXXX";
@@ -153,29 +211,13 @@ int main() {
     device.OpenStorage();
     platform::Window window(platform::PixelSize{720, 1280});
 
-    fmt::print("{:<26} {:>6} {:>6} {:>5} {:>7} {:>7} {:>13} {:>13} {:>13} {:>6} {:>5} {:>6}\n",
-               "scene", "nodes", "tweens", "calls", "update", "batch", "engine (p99)",
-               "frame (p99)", "floor (p99)", "×floor", "still", "cpu %");
     bool withinLimits = true;
-    for (const BenchScene& scene : BenchScene::All()) {
-      const Row row = Measure(scene, device, window);
-      withinLimits &= row.IsWithinLimits();
-      const auto both = [](const Figure& figure) {
-        return fmt::format("{:.3f} ({:.3f})", figure.median, figure.p99);
-      };
-      fmt::print(
-          "{:<26} {:>6} {:>6} {:>5} {:>7.3f} {:>7.3f} {:>13} {:>13} {:>13} {:>6.2f} {:>5} "
-          "{:>6.2f}{}\n",
-          scene.name, row.nodes, row.tweens, row.drawCalls, row.update.median, row.batching.median,
-          both(row.engine), both(row.frame), both(row.floor), row.frame.median / row.floor.median,
-          row.stillDrawn, row.stillCpu, row.IsWithinLimits() ? "" : "  over a limit");
+    if (const char* alone = std::getenv(kAloneVariable)) {
+      withinLimits = BenchTable::All().at(std::stoul(alone)).run();
+    } else {
+      withinLimits = PrintFrameTable(device, window);
+      for (size_t i = 0; i < BenchTable::All().size(); ++i) withinLimits &= RunTable(i);
     }
-    fmt::print(
-        "Milliseconds at 720x1280: medians of {} frames, and in brackets the 99th percentile. "
-        "Limits: engine (update with layout, and batching) {} ms; frame {}x the floor, which "
-        "draws the same batches with SDL alone after each frame; a still screen draws no frame "
-        "('still', in {} s after {} still frames) and takes under {}% of a core.\n",
-        kMeasured, kEngineLimit, kFloorFactorLimit, kStillSeconds, kSettleFrames, kStillCpuLimit);
     std::filesystem::remove_all(folder);
     return withinLimits ? 0 : 1;
   } catch (const std::exception& error) {

@@ -1,22 +1,17 @@
 // How long the game's own work takes when a screen or a dialog opens: building its template with
 // the creation hooks, the first frame (start, update, layout) and the first build of its batches,
 // which is where its texts are laid out. Each is opened as the game opens it, from a started game,
-// many times over after one open that loads its pictures and glyphs. This row prints its own
-// table; its line in the frame table is of an empty stage.
+// many times over after one open that loads its pictures and glyphs.
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <map>
 
+#include "app/app.h"
 #include "bench.h"
 #include "dialog_openers.h"
 #include "engine/draw/renderer.h"
@@ -205,27 +200,26 @@ std::vector<Result> OpenDialogs(Opener& opener) {
   return results;
 }
 
-void Print(FILE* out, std::vector<Result> results) {
+void Print(std::vector<Result> results) {
   std::sort(results.begin(), results.end(),
             [](const Result& a, const Result& b) { return a.total.median > b.total.median; });
-  fmt::print(out, "{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}\n", "opening", "build",
-             "first frame", "first batch", "whole", "limit", "errors");
+  fmt::print("{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}\n", "opening", "build", "first frame",
+             "first batch", "whole", "limit", "errors");
   const auto figure = [](const Figure& f) {
     return fmt::format("{:.2f} / {:.2f}", f.median, f.p99);
   };
   for (const Result& result : results)
-    fmt::print(out, "{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}{}\n", result.name,
+    fmt::print("{:<44} {:>13} {:>13} {:>13} {:>13} {:>6} {:>6}{}\n", result.name,
                figure(result.build), figure(result.update), figure(result.batch),
                figure(result.total), result.limit, result.errors,
                result.IsWithinLimit() ? "" : "  over its limit");
   fmt::print(
-      out,
       "Milliseconds, median / 99th percentile of {} opens each, slowest first, after one open that "
       "loads the pictures. Limits: {} ms for a dialog, {} ms for a screen.\n",
       kOpens, kDialogLimit, kScreenLimit);
   for (const Result& result : results)
-    if (result.errors > 0) fmt::print(out, "{}: {}\n", result.name, result.firstError);
-  fmt::print(out, "\n");
+    if (result.errors > 0) fmt::print("{}: {}\n", result.name, result.firstError);
+  fmt::print("\n");
 }
 
 /// The real start-up, as far as a quiet main menu.
@@ -239,67 +233,22 @@ void StartGame(Node& root, Opener& opener) {
   TakeErrors();
 }
 
-// A run sets up the profile once, and the rows before this one set up parts of it by hand. So this
-// row runs the same program again with the variable below, which makes it the first row there, and
-// that run prints the table of opens and ends.
-constexpr const char* kAloneVariable = "ZELLORA_BENCH_OPENING";
-
-bool OpenEverything(Node& root, FILE* out) {
+// The start-up sets up the profile, the tables and the managers, which a process does once, and the
+// opens leave them as a player's taps would. So this table runs in a process of its own: the frame
+// rows set them up by hand, which must not come before this start-up, and they measure their
+// scenes on a profile that these opens have not changed.
+bool OpenEverything() {
+  App app(Device::Get());
+  app.stage().SetPixelSize({720, 1280});
   Opener opener;
-  StartGame(root, opener);
+  StartGame(app.stage().root(), opener);
   std::vector<Result> results = OpenScreens(opener);
   for (Result& dialog : OpenDialogs(opener)) results.push_back(std::move(dialog));
-  Print(out, results);
+  Print(results);
   return std::all_of(results.begin(), results.end(),
                      [](const Result& result) { return result.IsWithinLimit(); });
 }
 
-[[noreturn]] void OpenEverythingAlone(Node& root) {
-  FILE* out = fdopen(std::stoi(std::getenv(kAloneVariable)), "w");
-  const bool withinLimits = OpenEverything(root, out);
-  std::fclose(out);
-  std::filesystem::remove_all(Device::Get().dataDir());
-  std::fflush(stdout);
-  std::_Exit(withinLimits ? 0 : 1);
-}
-
-void OpenInRunOfItsOwn(Node&) {
-  int channel[2];
-  if (pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
-  const std::string variable = fmt::format("{}={}", kAloneVariable, channel[1]);
-  std::vector<char*> environment{const_cast<char*>(variable.c_str())};
-  for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
-  environment.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, channel[0]);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char program[] = "/proc/self/exe";
-  char* arguments[] = {program, nullptr};
-  pid_t child = 0;
-  std::fflush(stdout);
-  const int failed = posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(channel[1]);
-  if (failed) throw std::runtime_error("cannot run the bench again");
-  char buffer[4096];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-    std::fwrite(buffer, 1, size_t(got), stdout);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-    throw std::runtime_error("the run that opens every screen and dialog failed");
-}
-
-[[maybe_unused]] const bool kRegistered = [] {
-  if (std::getenv(kAloneVariable)) {
-    std::vector<BenchScene>& scenes = BenchScene::All();
-    scenes.insert(scenes.begin(), {"opening", OpenEverythingAlone});
-  } else {
-    BenchScene::Add({"opening (the table above)", OpenInRunOfItsOwn});
-  }
-  return true;
-}();
-
 }  // namespace
+
+BENCH_TABLE_ALONE(OpenEverything);

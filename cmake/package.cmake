@@ -1,5 +1,5 @@
-# Installing and the Debian package: the game, its video module, the baked resources and a menu
-# entry. The resources go where the program looks when none are beside it (share/zellora), the
+# Installing and the Debian package: the game, its video module, the baked resources, a menu
+# entry with its icon and store data, and the licences of what the bake takes from Debian. The resources go where the program looks when none are beside it (share/zellora), the
 # module where the program looks when it is not beside it (lib/zellora); both are found from the
 # program's own place, so the folders are fixed names rather than the platform's choice.
 install(TARGETS zellora RUNTIME DESTINATION bin)
@@ -8,6 +8,15 @@ install(DIRECTORY ${builds}/assets/ DESTINATION share/zellora)
 install(FILES packaging/zellora.desktop DESTINATION share/applications)
 install(FILES ${builds}/assets/Kit/app_icon@2.png DESTINATION
   share/icons/hicolor/256x256/apps RENAME zellora.png)
+install(FILES packaging/invalid.zellora.Zellora.metainfo.xml DESTINATION share/metainfo)
+install(FILES packaging/copyright DESTINATION share/doc/zellora)
+# The typefaces are copied in whole, the emoji are drawn from their typeface and every sound is
+# played on the soundfont's samples: each package's own licence goes along, word for word.
+foreach(package fonts-quicksand fonts-noto-cjk fonts-noto-color-emoji
+        musescore-general-soundfont-small)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/zellora/licences
+    RENAME ${package})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zellora)

@@ -38,6 +38,7 @@ void Global::SetUp() {
 
   Create(pStores);
   BuyPropDialog::ConnectBoard();
+  LevelMgr::exeAd = [] { return pStores->ExeAd(); };
 
   Create(pSubscription);
 

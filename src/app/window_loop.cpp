@@ -1,12 +1,18 @@
 #include "app/window_loop.h"
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/app.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween_runner.h"
+#include "flow/main_menu/main_scene.h"
 
 namespace {
 
@@ -27,17 +33,36 @@ void FitStage(App& app, const platform::Window& window) {
   app.stage().SetPixelSize({size.width, size.height});
 }
 
+/// A program that starts the game can learn when the player could first tap the menu: it names a
+/// pipe in ZELLORA_READY_FD, and once the window shows the menu taking taps, the game writes
+/// "ready WIDTHxHEIGHT" there, with the window's size in pixels, and closes it.
+std::function<void()> ReportWhenReady(const platform::Window& window) {
+  const char* variable = std::getenv("ZELLORA_READY_FD");
+  int channel = variable ? std::atoi(variable) : -1;
+  struct stat about {};
+  // Only a pipe: a number that names one of the game's own files must not get a line written in.
+  if (channel < 0 || fstat(channel, &about) != 0 || !S_ISFIFO(about.st_mode)) return {};
+  return [&window, channel]() mutable {
+    if (channel < 0 || !MainScene::TakesTaps()) return;
+    const platform::PixelSize size = window.pixelSize();
+    const std::string line = fmt::format("ready {}x{}\n", size.width, size.height);
+    [[maybe_unused]] const ssize_t written = write(channel, line.data(), line.size());
+    close(std::exchange(channel, -1));
+  };
+}
+
 }  // namespace
 
 void RunInWindow(App& app, platform::Window& window) {
   engine::Renderer renderer(window.renderer());
   FitStage(app, window);
   app.Launch();
-  RunFrames(app, window, renderer, [] { return false; });
+  RunFrames(
+      app, window, renderer, [] { return false; }, ReportWhenReady(window));
 }
 
 LoopReport RunFrames(App& app, platform::Window& window, engine::Renderer& renderer,
-                     const std::function<bool()>& stop) {
+                     const std::function<bool()>& stop, const std::function<void()>& shown) {
   LoopReport report;
   int stillFrames = 0;
   for (auto previous = Steady::now(); !app.WantsToQuit() && !stop();) {
@@ -67,6 +92,7 @@ LoopReport RunFrames(App& app, platform::Window& window, engine::Renderer& rende
       ++report.drawn;
       stillFrames = 0;
     }
+    if (shown) shown();
     std::this_thread::sleep_until(start + kFrame);
   }
   return report;

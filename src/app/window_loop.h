@@ -22,5 +22,6 @@ struct LoopReport {
 void RunInWindow(App& app, platform::Window& window);
 
 /// Runs frames of whatever the stage holds until the game quits or `stop` returns true.
+/// `shown`, when given, runs after each frame, once the window shows it.
 LoopReport RunFrames(App& app, platform::Window& window, engine::Renderer& renderer,
-                     const std::function<bool()>& stop);
+                     const std::function<bool()>& stop, const std::function<void()>& shown = {});

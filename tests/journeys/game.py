@@ -38,9 +38,13 @@ class Game:
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
     def do(self, line):
-        self._process.stdin.write(line + "\n")
-        self._process.stdin.flush()
-        text = self._process.stdout.readline()
+        try:
+            self._process.stdin.write(line + "\n")
+            self._process.stdin.flush()
+            text = self._process.stdout.readline()
+        except BrokenPipeError:
+            # A game that has quit between two commands is gone before it can read the second.
+            text = ""
         assert text, f"the game died at '{line}'"
         answer = json.loads(text)
         assert not answer["errors"], f"'{line}' recorded {answer['errors']}"

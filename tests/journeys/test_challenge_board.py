@@ -15,6 +15,7 @@ class ChallengeBoard(Journey):
         game.tap("Lv1")
         game.wait_until(lambda: game.screen() == "ChallengeGameScene", "the challenge board")
         game.wait(2)
+        self.assertEqual(game.text("LayerMenu/Level"), "Challenge 1", "the bar names it as its win will")
         refilled = False
         for _ in range(100):
             board = board_settles(game)

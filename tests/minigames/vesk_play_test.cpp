@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/buttons/m_button.h"
+#include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/vesk/vesk_slot_control.h"
 #include "support/game_test.h"
@@ -38,6 +39,7 @@ TEST_F(VeskPlay, PairsGoAndTheEndOfThePathEndsTheGameOnce) {
   LaunchToMenu();
   SceneMgr::LoadScene("AmusementParkScene");
   Wait(1);
+  const size_t atlases = LoadMgr::AtlasCount();
   Tap("Vesk/Start");
   Wait(1.5);
   ASSERT_EQ(SceneMgr::sCurSceneName, "GameVeskScene");
@@ -61,6 +63,7 @@ TEST_F(VeskPlay, PairsGoAndTheEndOfThePathEndsTheGameOnce) {
   Tap("Claim");
   Wait(1.5);
   EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
+  EXPECT_EQ(LoadMgr::AtlasCount(), atlases) << "the round's tile packs went with its screen";
 }
 
 }  // namespace

@@ -5,8 +5,10 @@ import hashlib
 import json
 import os
 import shutil
+import select
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -87,6 +89,35 @@ class Start(unittest.TestCase):
         self.assertIn("TipDialog", look["dialogs"])
         self.assertTrue(any("damaged" in text["text"] for text in look["texts"]), look["texts"])
         self.assertEqual((self.data / "preferences.db.damaged-1").read_bytes(), b"half of a profile")
+
+    def run_until_quit(self, report, reading=None, seconds=60):
+        """Starts the game with ZELLORA_READY_FD naming `report` and quits it in order after
+        `seconds`, or as soon as a line can be read from `reading`; returns that line."""
+        env = dict(self.env, SDL_VIDEODRIVER="offscreen", ZELLORA_READY_FD=str(report))
+        game = subprocess.Popen([GAME, "--data-dir", self.data], env=env, pass_fds=[report],
+                                stderr=subprocess.PIPE, text=True)
+        os.close(report)
+        line = ""
+        if reading is None:
+            time.sleep(seconds)
+        elif select.select([reading], [], [], seconds)[0]:
+            line = os.read(reading, 100).decode()
+        game.terminate()
+        self.assertEqual(game.wait(timeout=30), 0, game.stderr.read())
+        return line
+
+    def test_reports_when_the_menu_takes_taps(self):
+        reading, writing = os.pipe()
+        self.addCleanup(os.close, reading)
+        started = time.monotonic()
+        self.assertRegex(self.run_until_quit(writing, reading), r"^ready \d+x\d+\n$")
+        took = time.monotonic() - started
+        # Only to a pipe: a file that the descriptor names is left alone, however long the menu
+        # stands.
+        shutil.rmtree(self.data)
+        with open(self.folder / "report", "w") as file:
+            self.run_until_quit(os.dup(file.fileno()), seconds=took * 2 + 2)
+        self.assertEqual((self.folder / "report").read_text(), "")
 
     def test_with_an_unknown_option(self):
         self.assertRefused(self.start("--fast"), "--fast")

@@ -4,6 +4,7 @@
 #include "data/models/other.h"
 #include "data/models/user.h"
 #include "data/storage.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
@@ -140,6 +141,18 @@ TEST_F(AdvertPolicy, TheBannerShowsUnlessAdvertsWereBoughtOff) {
   DB::User->SetBExeAd(false);
   Global::ShowBanner();
   EXPECT_THAT(banner, ElementsAre(false, true, false));
+}
+
+TEST_F(AdvertPolicy, ASubscriptionWithoutAdvertsHoldsBannerAndInterstitialsBack) {
+  Global::pSubscription->SetSubscribedId("vip_week");
+  Global::pSubscription->SetReward("0|1");
+  AdManager::I().BannerShow();
+  EXPECT_FALSE(AdManager::I().BannerHasShow());
+  cf_const::interstitialCD = 30;
+  Clock::Advance(31);
+  Interstitial(false);
+  Wait(3.2);
+  EXPECT_THAT(results, ElementsAre("fail"));
 }
 
 TEST_F(AdvertPolicy, RevenueIsReportedInStepsThatStartAgainAfterTheLargest) {

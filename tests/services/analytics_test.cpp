@@ -1,4 +1,7 @@
 #include "data/config/cfbt_records.h"
+#include "data/db.h"
+#include "data/storage.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "framework/global.h"
 #include "framework/loading/storage_mgr.h"
 #include "platform/facts.h"
@@ -151,4 +154,25 @@ TEST_F(AnalyticsFacades, EachLaunchSetsThePlayersProperties) {
   EXPECT_THAT(once[0], testing::HasSubstr(R"("GameVersion":")" + Facts::Version()));
   EXPECT_THAT(Sent(kProduct, "userAdd"), ElementsAre(R"( {"OpenNum":1})"));
   EXPECT_THAT(Sent(kProduct, "timeEvent"), ElementsAre("Start_Begin_Game"));
+}
+
+TEST_F(AnalyticsFacades, AChallengeLevelReportsItsOwnIdGroupAndNewness) {
+  Boot();
+  DB::Init();
+  Global::isChallengeLv = true;
+  Global::pChallenge->nChallengeID = 1203;
+  Global::pChallenge->nChallengeGroupID = 12;
+  Global::pChallenge->SetCurLv(2);
+  Storage::SetNewChallengeLevel(2);
+  SDKAnalytics::I().Track("Level_Start").RecordLevel().RecordLevelType().Send(false);
+  SDKAppsFlyer::I().Track("Ads_Interstitial").RecordLevel().Send();
+  Storage::SetNewChallengeLevel(3);
+  SDKAnalytics::I().Track("Level_Start").RecordLevelType().Send(false);
+  Global::isChallengeLv = false;
+  EXPECT_THAT(Sent(kProduct, "track"),
+              ElementsAre(R"(Level_Start {"LevelMode":"Challenge","Level_ID":1203,)"
+                          R"("Challenge_Group":12,"LevelType":"New"})",
+                          R"(Level_Start {"LevelType":"Continue"})"));
+  EXPECT_THAT(Sent(kAttribution, "sendEvent"),
+              ElementsAre(R"(Ads_Interstitial {"Level_ID":"1203"})"));
 }

@@ -1,6 +1,7 @@
 #include "board/game/game_scene_base.h"
 
 #include "board/game/board_report.h"
+#include "board/game/board_steps.h"
 #include "board/game/judge_control.h"
 #include "board/game/slot_control_base.h"
 #include "board/game/slot_item.h"
@@ -123,12 +124,18 @@ void GameSceneBase::_start(Action<> callback) {
       TweenMgr::MoveByOff(*bar, bar->localPosition(), {0, from * bar->size().y}, 0.6);
     }
   }
-  TweenMgr::DelayCall(0.6, Owned([this, callback] {
-                        pSlotCtrl->Init();
-                        _InitStatus();
-                        _InitTime(false);
-                        callback();
-                      }));
+  onOpened = std::move(callback);
+  twOpening = TweenMgr::DelayCall(0.6, Owned([this] {
+                                    pSlotCtrl->Init();
+                                    _InitStatus();
+                                    _InitTime(false);
+                                    EndOpening();
+                                  }));
+}
+
+void GameSceneBase::EndOpening() {
+  twOpening.Kill();
+  if (Action<> opened = std::exchange(onOpened, {})) opened();
 }
 
 void GameSceneBase::_InitStatusBase(const std::string& level_in) {
@@ -156,6 +163,8 @@ void GameSceneBase::InitLevel() {
 }
 
 void GameSceneBase::ResetLevel() {
+  // A restart during the opening takes its place: the old set-up must not deal again.
+  EndOpening();
   bPlayTimer = false;
   bHeldCheck = false;
   Global::pLevel->nCurLayer = 0;
@@ -228,7 +237,7 @@ void GameSceneBase::SetGameStatus(GameStatus key) {
   if (key != GameStatus::Check) return;
   if (pSlotCtrl->CheckWin()) return;
   if (!pSlotCtrl->CheckSlotHint()) {
-    TweenMgr::DelayCall(0.5, Owned([this] { pJudgeCtrl->RefreshSlot(); }));
+    BoardStep(0.5, Owned([this] { pJudgeCtrl->RefreshSlot(); }));
     return;
   }
   SetGameStatus(GameStatus::Playing);
@@ -254,7 +263,8 @@ void GameSceneBase::OnBoomComplete(SlotItem& slot) {
     GoResurgenceDialog(LostType::BoomBlasts);
     return;
   }
-  Node& blast = Clone(pAniBoomCtrl->node(), *slot.node().parent());
+  // Among the board's effects, the blast goes with a restart's deal and takes its loss along.
+  Node& blast = Clone(pAniBoomCtrl->node(), pSlotCtrl->AnimationLayer());
   blast.SetLocalPosition(slot.node().localPosition());
   blast.SetActive(true);
   blast.Require<AnimatorControl>().SetEventFinishOnce(

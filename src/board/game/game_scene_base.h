@@ -33,7 +33,8 @@ class GameSceneBase : public Component {
   virtual void _winSettlement(int time);
   virtual void _replaceBg(int id, bool isInit);
 
-  /// The level start with the bars sliding in; `callback` once the board is set up.
+  /// The level start with the bars sliding in; `callback` once the board is set up, or once a
+  /// restart or leaving the screen has cut the opening short.
   void _start(Action<> callback);
   void _InitStatusBase(const std::string& level_in);
   void SetButtonShow(bool show);
@@ -75,16 +76,21 @@ class GameSceneBase : public Component {
  protected:
   void OnCreate() override;
   void OnDisable() override { neighbours.showBanner(false); }
+  void OnDestroy() override { EndOpening(); }
 
  private:
   friend Reflection;
 
   void OnPauseEvent(bool b_pause);
+  void EndOpening();
 
   bool bPlayTimer = false;
   /// What the last "PauseGame" asked for.
   bool bDialogPause = false;
   bool bHeldCheck = false;
+  /// The set-up that waits for the bars, and what the mode asked to run after it.
+  Tween twOpening;
+  Action<> onOpened;
 };
 
 }  // namespace GameScene

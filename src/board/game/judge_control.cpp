@@ -1,6 +1,7 @@
 #include "board/game/judge_control.h"
 
 #include "board/game/board_neighbours.h"
+#include "board/game/board_steps.h"
 #include "board/game/game_scene_base.h"
 #include "board/game/link_line.h"
 #include "board/game/slot_control_base.h"
@@ -207,12 +208,12 @@ void JudgeControl::RunFuncAnchorMove(bool bmove) {
     SwitchStatusCheck();
     return;
   }
-  TweenMgr::DelayCall(
-      0.3, Owned([this] {
-        pBoard->AnimateMoves(
-            linkboard::Slide(pBoard->board, ltFuncSlotItem, pBoard->StepRules().sides), false);
-        TweenMgr::DelayCall(0.26, Owned(&JudgeControl::SwitchStatusCheck));
-      }));
+  BoardStep(0.3, Owned([this] {
+              pBoard->AnimateMoves(
+                  linkboard::Slide(pBoard->board, ltFuncSlotItem, pBoard->StepRules().sides),
+                  false);
+              BoardStep(0.26, Owned(&JudgeControl::SwitchStatusCheck));
+            }));
 }
 
 void JudgeControl::SwitchStatusCheck() {
@@ -237,7 +238,7 @@ void JudgeControl::RefreshSlot() {
   pBoard->AnimateMoves(result.moves, true);
   pBoard->CheckSlotHint();
   // A board that no arrangement could link goes on as it is rather than shuffling for ever.
-  TweenMgr::DelayCall(1, Owned(&JudgeControl::FinishRefresh));
+  BoardStep(1, Owned(&JudgeControl::FinishRefresh));
 }
 
 void JudgeControl::FinishRefresh() {

@@ -1,5 +1,6 @@
 #include "board/game/slot_control.h"
 
+#include "board/game/board_steps.h"
 #include "board/game/game_scene_base.h"
 #include "board/game/judge_control.h"
 #include "board/game/slot_item.h"
@@ -78,7 +79,7 @@ float SlotControl::DealSaved() {
   for (int i = 0; i < board.Size(); ++i) Cell(i).Show(board[i]);
   if (boom.index >= 0) SetBoomOne(boom.index, static_cast<float>(boom.time));
   // A saved board without a linkable pair is shuffled by the first check.
-  if (!CheckSlotHint()) TweenMgr::DelayCall(0.5, Owned([this] { pJudgeCtrl->RefreshSlot(); }));
+  if (!CheckSlotHint()) BoardStep(0.5, Owned([this] { pJudgeCtrl->RefreshSlot(); }));
   _SetSlotLocAni();
   return 0.45f;
 }

@@ -1,6 +1,7 @@
 #include "board/game/slot_control_base.h"
 
 #include "board/game/board_neighbours.h"
+#include "board/game/board_steps.h"
 #include "board/game/game_scene_base.h"
 #include "board/game/judge_control.h"
 #include "board/game/link_fail_control.h"
@@ -61,6 +62,7 @@ void SlotControlBase::Init() {
 }
 
 void SlotControlBase::_Init(Action<> callback) {
+  DropBoardSteps();
   tfAniLayer->DestroyChildren();
   pJudgeCtrl->HideLinkLine();
   pJudgeCtrl->ClearStar();
@@ -84,7 +86,7 @@ void SlotControlBase::_Init(Action<> callback) {
   for (const linkboard::Cell& cell : board.Cells()) ltSlots.emplace_back(PopSlotItem(cell.kType));
   const float delay = AbsInitSlot();
   AutoLinkHintOpen();
-  TweenMgr::DelayCall(delay, std::move(callback));
+  BoardStep(delay, std::move(callback));
 }
 
 void SlotControlBase::SetShapeWithHeight(int n_height_max) {
@@ -434,13 +436,13 @@ void SlotControlBase::UsePropMagicStick() {
     particles.SetActive(true);
     particles.Require<ParticleSystemControl>().Play();
   }
-  TweenMgr::DelayCall(0.5, Owned([this, a = pair->first, b = pair->second] {
-                        const Vec2 first = CellPos(a);
-                        const Vec2 second = CellPos(b);
-                        _EliminateLinkSlot(a, b);
-                        pJudgeCtrl->CreateStar(first);
-                        pJudgeCtrl->CreateStar(second);
-                      }));
+  BoardStep(0.5, Owned([this, a = pair->first, b = pair->second] {
+              const Vec2 first = CellPos(a);
+              const Vec2 second = CellPos(b);
+              _EliminateLinkSlot(a, b);
+              pJudgeCtrl->CreateStar(first);
+              pJudgeCtrl->CreateStar(second);
+            }));
 }
 
 void SlotControlBase::ReplaceTheme() {
@@ -484,7 +486,7 @@ void SlotControlBase::RecoverKinds(Action<> callback) {
     });
     d += 0.05;
   }
-  TweenMgr::DelayCall(d + 0.3, std::move(callback));
+  BoardStep(d + 0.3, std::move(callback));
 }
 
 void SlotControlBase::AnimateMoves(const std::vector<linkboard::Move>& moves, bool curved) {

@@ -67,6 +67,8 @@ class SlotControlBase : public Component {
   void AnimateMoves(const std::vector<linkboard::Move>& moves, bool curved);
   void StopCellTweens();
   void HideLinkFail();
+  /// Where the board's effects play, over the cells; a new deal clears it.
+  Node& AnimationLayer() const { return *tfAniLayer; }
   linkboard::StepRules StepRules() const;
   SlotItem& Cell(int index) const;
 

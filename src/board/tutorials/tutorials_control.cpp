@@ -164,7 +164,11 @@ void TutorialsControl::ShowHint(const Json& step, Node& target) {
   if (!textHint || !hint.IsObject()) return;
   LanguageExtend::SetLKey(textHint, Word(hint, "text"));
   Node& node = textHint->node();
-  node.SetLocalPosition({node.localPosition().x, PlaceOver(node, target).y + Number(hint, "offy")});
+  // A hint may stand over another node than the one it points at: a bar that keeps its place at
+  // the screen's edge puts it in the same spot on every screen, whatever the target's size.
+  const std::string& at = Word(hint, "at");
+  const Node& over = at.empty() ? target : Target(at);
+  node.SetLocalPosition({node.localPosition().x, PlaceOver(node, over).y + Number(hint, "offy")});
   node.SetActive(true);
 }
 

@@ -59,6 +59,11 @@ void GiftButton::openClick(MButton&) {
                GiftDataMgr::GetStoreCfg(*cfg));
 }
 
+GiftButtonsBox& GiftButtonsBox::Create(AnyNode tfRoot) {
+  if (ins) return *ins;
+  return Instantiate("Prefab/Gift/ButtonsBox", tfRoot).Require<GiftButtonsBox>();
+}
+
 void GiftButtonsBox::OnCreate() {
   nInitListener = IAPManager::I().initSuccEndCall.Add(Owned(&GiftButtonsBox::InitSuccEnd));
   cellGift->node().SetActive(false);

@@ -32,6 +32,8 @@ class GiftButtonsBox final : public Component {
   /// Counts whole seconds down to `end` in "hh:mm:ss" and then runs `action`, exactly at the end
   /// even though the text rounds; with nothing left it hides the text and runs `action` at once.
   static Tween CDTimer(const Ref<Text>& timerTxt, DateTime end, Action<> action);
+  /// The box under `tfRoot`, unless one is on screen already; the main screen brings its own.
+  static GiftButtonsBox& Create(AnyNode tfRoot);
 
   static inline Ref<GiftButtonsBox> ins;
 

@@ -171,34 +171,43 @@ bool GiftDataMgr::TryPopGift() {
   return true;
 }
 
+bool GiftDataMgr::GetGiftCfg(GiftTriggerType type, const cfbt_Gift*& gift,
+                             const cfbt_Stores*& storeCfg) {
+  gift = nullptr;
+  storeCfg = nullptr;
+  if (!IAPManager::I().IsInitialized()) return false;
+  DataCenter::GiftStalls& stalls = Stalls();
+  const DateTime now = DateTime::Now();
+  const std::vector<const cfbt_Gift*> offers = Offers(type);
+  const int trigger = static_cast<int>(type);
+  for (int position :
+       GiftRules::Rotation(static_cast<int>(offers.size()), stalls.GetGiftTypeIndexData(trigger))) {
+    const cfbt_Gift& cfg = *offers[position];
+    if (!Eligible(cfg) || !GiftRules::InWindows(cfg, now)) continue;
+    GiftData* record = stalls.FindAndRefresh(cfg);
+    if (!record) record = &stalls.AddGiftData(cfg);
+    if (!GiftRules::PopWorthy(cfg, record, now)) continue;
+    stalls.SetGiftDataPop(cfg);
+    stalls.SetGiftTypeIndexData(Key(trigger), position);
+    gift = &cfg;
+    storeCfg = GetStoreCfg(cfg);
+    if (!storeCfg) Log::Error(fmt::format("gift data error, no find store cfg {}", cfg.id));
+    return storeCfg != nullptr;
+  }
+  return false;
+}
+
 bool GiftDataMgr::TryPopGiftImmediately(GiftTriggerType k_type, Action<> callback, bool isPause) {
   const cfbt_Gift* chosen = nullptr;
-  if (IAPManager::I().IsInitialized()) {
-    DataCenter::GiftStalls& stalls = Stalls();
-    const DateTime now = DateTime::Now();
-    const std::vector<const cfbt_Gift*> offers = Offers(k_type);
-    const int trigger = static_cast<int>(k_type);
-    for (int position : GiftRules::Rotation(static_cast<int>(offers.size()),
-                                            stalls.GetGiftTypeIndexData(trigger))) {
-      const cfbt_Gift& cfg = *offers[position];
-      if (!Eligible(cfg) || !GiftRules::InWindows(cfg, now)) continue;
-      GiftData* record = stalls.FindAndRefresh(cfg);
-      if (!record) record = &stalls.AddGiftData(cfg);
-      if (!GiftRules::PopWorthy(cfg, record, now)) continue;
-      stalls.SetGiftDataPop(cfg);
-      stalls.SetGiftTypeIndexData(Key(trigger), position);
-      chosen = &cfg;
-      break;
-    }
-  }
+  const cfbt_Stores* storeCfg = nullptr;
+  GetGiftCfg(k_type, chosen, storeCfg);
   // No view shows an offer of several products, so nothing may wait on one.
   if (!chosen || !SingleProduct(*chosen)) {
     callback();
     return false;
   }
   if (isPause) DispatcherMgr::Emit("PauseGame", true);
-  GiftPop* pop =
-      GiftPop::pop(false, *chosen, Stalls().GetGiftDataById(chosen->id), GetStoreCfg(*chosen));
+  GiftPop* pop = GiftPop::pop(false, *chosen, Stalls().GetGiftDataById(chosen->id), storeCfg);
   const Action<> done = [isPause, callback] {
     if (isPause) DispatcherMgr::Emit("PauseGame", false);
     callback();
@@ -231,12 +240,17 @@ void GiftDataMgr::DealBuyGift(const cfbt_Stores& storeCfg) {
 void GiftDataMgr::Finish(const cfbt_Gift& cfg) {
   DataCenter::GiftStalls& stalls = Stalls();
   stalls.SetGiftDataBuy(cfg);
+  ResetShowGiftButtonData(cfg.id);
+  std::erase(buttonShowGifts, &cfg);
+}
+
+void GiftDataMgr::ResetShowGiftButtonData(int id) {
+  DataCenter::GiftStalls& stalls = Stalls();
   for (int slot = 0; slot < gift_const::showButtonNum; ++slot)
-    if (stalls.GetShowGiftButtonDataByIndex(slot) == cfg.id) {
+    if (stalls.GetShowGiftButtonDataByIndex(slot) == id) {
       stalls.SetShowGiftButtonDataByIndex(slot, 0);
       stalls.SetShowGiftButtonTypeDataByIndex(slot, 0);
     }
-  std::erase(buttonShowGifts, &cfg);
 }
 
 void GiftDataMgr::RaiseTierDirectly(const cfbt_Stores& storeCfg) {

@@ -32,7 +32,12 @@ class GiftDataMgr final {
   /// Pops an offer of the trigger, and runs `callback` once it is done with; false, with
   /// `callback` run at once, when there is no single-product offer to show.
   bool TryPopGiftImmediately(GiftTriggerType k_type, Action<> callback, bool isPause);
+  /// The in-level choice of the trigger without showing it: uses one of the offer's pops. False
+  /// when there is none, or its store row is missing.
+  bool GetGiftCfg(GiftTriggerType type, const cfbt_Gift*& gift, const cfbt_Stores*& storeCfg);
   void DealBuyGift(const cfbt_Stores& storeCfg);
+  /// Frees every button slot that holds the offer.
+  void ResetShowGiftButtonData(int id);
   void ResetShowPopStatus(bool bShow) { isShowPopGift = bShow; }
 
   static const cfbt_Stores* GetStoreCfgByIndex(int storeIndex);

@@ -72,6 +72,11 @@ void GiftPop::close(bool byPurchase) {
   pDialog->Close();
 }
 
+void GiftPop::forceClose() {
+  bAuto = false;
+  close(false);
+}
+
 void GiftPop::closeClick(MButton& btn) {
   btn.SetInteractable(false);
   close(false);

@@ -26,6 +26,8 @@ class GiftPop final : public Component {
                       const cfbt_Stores* storeCfg);
   /// `byPurchase` leaves `func_close` to the end of the purchase.
   void close(bool byPurchase);
+  /// Closes it as a pop-up that the player opened.
+  void forceClose();
   /// The pop-up now open.
   static inline Ref<GiftPop> ins;
 

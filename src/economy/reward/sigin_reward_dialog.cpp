@@ -1,9 +1,12 @@
 #include "economy/reward/sigin_reward_dialog.h"
 
+#include <array>
+
 #include "data/config/const_tables.h"
 #include "data/wallet/prop_mng.h"
 #include "economy/reward/reward_item.h"
 #include "economy/store/stores_mgr.h"
+#include "economy/subscription/subscription_mgr.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/group.h"
 #include "engine/scene/register.h"
@@ -15,6 +18,7 @@
 #include "framework/global.h"
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "framework/util/m_math.h"
 
 namespace {
 
@@ -160,6 +164,13 @@ void Global::CreateRewardDialog(const std::string& rew, const std::string& skinN
   try {
     const std::string sign = s_sign.empty() ? EnumName(rType) : s_sign;
     std::vector<RewardRow> rows = ParseRewardRows(rew);
+    if (rType == RewardType::SignIn &&
+        pSubscription->GetReward(SubscriptionRewardType::SignRewardRandomOne) != 0) {
+      // A subscriber's sign-in brings one board prop more, marked as the subscription's.
+      static constexpr std::array kExtras{PropID::Refresh, PropID::Hint, PropID::Atlas,
+                                          PropID::MagicStick};
+      rows.push_back({kExtras[MMath::Random(static_cast<int>(kExtras.size()))], 1, true});
+    }
     std::vector<int> before = GrantRewardRows(*pProp, rows, sign);
     auto& dialog = SceneMgr::AddTopNode<SiginRewardDialog>("Prefab/SiginRewardDialog");
     dialog.cback = cback;

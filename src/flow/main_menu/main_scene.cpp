@@ -24,6 +24,7 @@
 #include "economy/turntable/turntable_dialog.h"
 #include "economy/turntable/turntable_mgr.h"
 #include "engine/draw/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/register.h"
 #include "flow/challenge/challenge_mgr.h"
 #include "flow/challenge/challenge_scene.h"
@@ -52,6 +53,14 @@ void MainScene::OnCreate() {
 }
 
 void MainScene::OnStart() { Refresh(); }
+
+bool MainScene::TakesTaps() {
+  const MainScene* menu = SceneMgr::objCurScene ? SceneMgr::objCurScene->Get<MainScene>() : nullptr;
+  if (!menu || SceneMgr::IsSwitching()) return false;
+  const Node& button = *menu->lvTex->node().parent();
+  const Touchable* reached = Input::Get().HitTest(button.WorldBounds().center()).press;
+  return reached && &reached->node() == &button && reached->IsTappable();
+}
 
 void MainScene::Refresh() {
   AdManager::I().BannerHide();

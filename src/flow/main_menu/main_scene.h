@@ -7,6 +7,11 @@ class TutorialsControl;
 /// The hub of the game: the next level, the current chapter, and the features the player has
 /// unlocked. Entering it runs at most one pop-up of its own.
 class MainScene final : public Component {
+ public:
+  /// Whether the menu is the screen and a tap on its level button would reach it: no change of
+  /// screen, dialog, overlay or mask stands in the way.
+  static bool TakesTaps();
+
  protected:
   void OnCreate() override;
   void OnStart() override;

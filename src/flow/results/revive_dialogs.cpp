@@ -192,10 +192,9 @@ void LostDialog::ClickBtnAgain(MButton& btn) {
                              INTER_PLACE::Settlement);
 }
 
-// Only giving up breaks the streak: a revive from here goes on with it.
+// Only giving up breaks the streak, on any board: a revive from here goes on with it.
 void LostDialog::_breakStreak() const {
-  if (!Global::isChallengeLv)
-    Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(_kType));
+  Game::Activity::WinningStreak::ActivityMgr::I().ClearWinningStreak(EnumName(_kType));
 }
 
 void LostDialog::_again() {

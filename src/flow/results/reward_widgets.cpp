@@ -67,6 +67,7 @@ void PigCtr::PlayAnim(Action<bool> callback) {
   const int old = bank.nowGold();
   const int value = bank.AddPigBankGold();
   const bool filled = old < cf_const::maxPigReward && old + value >= cf_const::maxPigReward;
+  AudioMgr::I().PlaySound("coin");
   Tween::Value(old, bank.nowGold(), 0.5, Owned([this](double v) { Draw(v); }))
       .SetOwner(*this)
       .OnComplete(Owned([this, filled, callback] {

@@ -65,3 +65,5 @@ Sprite LoadMgr::LoadAtlasSprite(const std::string& path, const std::string& name
 }
 
 void LoadMgr::DeleteAtlas(const std::string& path) { m_pAtlasDic.erase(path); }
+
+size_t LoadMgr::AtlasCount() { return m_pAtlasDic.size(); }

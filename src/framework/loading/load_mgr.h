@@ -39,6 +39,8 @@ class LoadMgr {
   static void LoadAtlas(const std::string& path);
   static Sprite LoadAtlasSprite(const std::string& path, const std::string& name);
   static void DeleteAtlas(const std::string& path);
+  /// How many atlases are held: a screen that leaves lets go of its own.
+  static size_t AtlasCount();
 
  private:
   static void ReadPackagedJson(const std::string& s_file,

@@ -31,6 +31,8 @@ class SlotControl final : public Component {
  protected:
   void OnCreate() override;
   void OnUpdate(float deltaTime) override;
+  /// The packs of the round are let go with the screen.
+  void OnDestroy() override { atlas.DeleteAtlas(); }
 
  private:
   friend Reflection;

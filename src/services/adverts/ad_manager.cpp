@@ -5,7 +5,9 @@
 #include "data/db.h"
 #include "data/models/other.h"
 #include "data/models/user.h"
+#include "economy/store/stores_mgr.h"
 #include "framework/events/dispatcher_mgr.h"
+#include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "platform/json_record.h"
 #include "services/adverts/advertising_mgr.h"
@@ -138,4 +140,7 @@ std::string AdManager::RevenueBucket(float revenue) {
   return "0";
 }
 
-bool AdManager::IsAdFree() { return DB::User && DB::User->BExeAd(); }
+bool AdManager::IsAdFree() {
+  if (!DB::User) return false;
+  return Global::pStores ? Global::pStores->ExeAd() : DB::User->BExeAd();
+}

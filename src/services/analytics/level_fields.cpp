@@ -4,10 +4,9 @@
 #include "board/level_mgr/level_mgr.h"
 #include "data/db.h"
 #include "data/storage.h"
+#include "flow/challenge/challenge_mgr.h"
 #include "framework/global.h"
 
-// The challenge manager belongs to the modes, which are not built yet; until they are, a
-// challenge level reports itself with the defaults.
 LevelFields CurrentLevelFields() {
   LevelFields level;
   level.bBoard = Global::pLevel != nullptr;
@@ -17,6 +16,11 @@ LevelFields CurrentLevelFields() {
   if (!level.bChallenge) {
     level.nLevelId = level.nNorLv + 1;
     level.bNewest = DB::User && Storage::NewLevel() == level.nNorLv;
+  } else if (const Challenge::ChallengeMgr* challenge = Global::pChallenge) {
+    // A challenge level reports its own level and the row of the period that it belongs to.
+    level.nLevelId = challenge->nChallengeID;
+    level.nGroupId = challenge->nChallengeGroupID;
+    level.bNewest = DB::Challenge && Storage::NewChallengeLevel() == challenge->CurLv();
   }
   return level;
 }

@@ -21,8 +21,11 @@ namespace {
 // A whole board screen, built here because its template belongs to the screens.
 constexpr const char* kScene = R"({"size": [720, 1280],
   "GameScene.GameSceneBase": {"pTimer": "Timer", "pCombo": "Combo", "pScore": "Score",
-    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu", "pPropCtrl": "Props"},
+    "pSlotCtrl": "Board", "pJudgeCtrl": "Board", "pMenuCtrl": "Menu", "pPropCtrl": "Props",
+    "pAniBoomCtrl": "Blast"},
   "children": {
+    "Blast": {"active": false, "AnimatorControl": {},
+              "Animator": {"play": "blast", "clips": {"blast": {"length": 0.9}}}},
     "Timer": {"TimeProgress": {}},
     "Props": {"PropControl": {"pPropHint": "Hint", "pPropRefresh": "Refresh",
                               "pPorpAtlas": "Atlas", "pPropMagicStick": "MagicStick"},
@@ -129,6 +132,13 @@ class BoardScene : public ProfileTest, public testing::WithParamInterface<int> {
       const Node& cell = board.Cell(tile).node();
       EXPECT_TRUE(cell.IsLive() && cell.scale.x > 0 && cell.scale.y > 0) << "the tile at " << tile;
     }
+  }
+  /// The kind on each cell, 0 for none.
+  std::vector<int> Kinds() const {
+    std::vector<int> kinds;
+    for (const linkboard::Cell& cell : scene->pSlotCtrl->board.Cells())
+      kinds.push_back(cell.HasTile() ? cell.nKind : 0);
+    return kinds;
   }
   void WaitForPlay() {
     for (int frames = 0; frames < 600 && scene->kGameStatus != GameStatus::Playing; ++frames) {
@@ -383,6 +393,82 @@ TEST_F(BoardScene, AShuffleBehindADialogLeavesTheClockStopped) {
   DispatcherMgr::Emit("PauseGame", false);
   Wait(2);
   EXPECT_LT(scene->pTimer->Time(), seconds);
+}
+
+// A restart replaces the run it cuts short: nothing that run still had pending deals again or
+// hands the new board to the player before its own deal has landed.
+TEST_F(BoardScene, ARestartLeavesNothingOfTheRunItCutShort) {
+  int opened = 0;
+  int revives = 0;
+  GameScene::neighbours.openRevive = [&](GameScene::LostType) { ++revives; };
+  const struct {
+    const char* when;
+    int level;
+    std::function<void()> before;
+  } cases[] = {
+      {"in the opening, before the deal", 5,
+       [&] {
+         scene->_start([&] { ++opened; });
+         Wait(0.3);
+       }},
+      {"in the opening, during the deal", 5,
+       [&] {
+         scene->_start([&] { ++opened; });
+         Wait(0.8);
+       }},
+      {"while a shuffle settles", 5,
+       [&] {
+         ++opened;
+         scene->InitLevel();
+         WaitForPlay();
+         scene->pJudgeCtrl->RefreshSlot();
+         Wait(0.8);
+       }},
+      {"while a bomb blows up", 58,
+       [&] {
+         ++opened;
+         scene->InitLevel();
+         WaitForPlay();
+         GameScene::SlotControlBase& board = *scene->pSlotCtrl;
+         board.ClickBtnSlot(board.Cell(board.board.TileIndexes().front()));
+         while (scene->kGameStatus != GameStatus::Pause) Step();
+         Wait(0.5);
+       }},
+  };
+  for (const auto& [when, level, before] : cases) {
+    SCOPED_TRACE(when);
+    scene->node().Destroy();
+    Step();
+    scene = Build(kScene).Get<GameScene::GameSceneBase>();
+    opened = revives = 0;
+    levels.nCurLv = level;
+    before();
+    scene->ResetLevel();
+    EXPECT_EQ(opened, 1) << "the opening's own end ran once, before the new deal";
+    const std::vector<int> dealt = Kinds();
+    Wait(0.3);
+    EXPECT_NE(scene->kGameStatus, GameStatus::Playing) << "the new deal is still landing";
+    Wait(3);
+    EXPECT_EQ(scene->kGameStatus, GameStatus::Playing);
+    EXPECT_EQ(revives, 0) << "the old run's loss is not the new one's";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Kinds(), dealt) << "the tiles of the new deal, where it put them";
+    ExpectTilesShown();
+  }
+}
+
+// Leaving the screen during its opening ends the opening too, so that nothing of a level being
+// resumed outlives it.
+TEST_F(BoardScene, LeavingDuringTheOpeningEndsIt) {
+  int opened = 0;
+  levels.nCurLv = 5;
+  scene->_start([&] { ++opened; });
+  Wait(0.3);
+  scene->node().Destroy();
+  Step();
+  EXPECT_EQ(opened, 1);
+  Wait(1);
+  EXPECT_EQ(opened, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, BoardScene, testing::Values(5, 10, 38, 43, 58, 60, 63, 80));

@@ -57,6 +57,15 @@ TEST_F(Levels, PlayTableRowsWithTheirLayersAndGenerateLevelsPastTheTable) {
   ASSERT_TRUE(levels.pRandLv.atlas);
 }
 
+TEST_F(Levels, GiveAPlayerWithoutAdvertsLessTime) {
+  difficulty_const::freeAdOffsetTime = {5, 6};
+  Start(20);
+  EXPECT_EQ(levels.pRootLv->_timeOff, 0);
+  DB::User->SetBExeAd(true);
+  Start(21);
+  EXPECT_EQ(levels.pRootLv->_timeOff, -5) << "a bought ad removal cuts the level's time";
+}
+
 TEST_F(Levels, ResumeOnlyTheSavedLevelAndOnlyWhenItsSaveFits) {
   Start(12);
   ASSERT_TRUE(StorageMgr::IsHave(RecordLevelMgr::KEY_LEVEL_DATA));

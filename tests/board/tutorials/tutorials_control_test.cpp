@@ -13,7 +13,7 @@ constexpr const char* kPlayer = R"({"size": [720, 1280], "children": {
   "Screen": {"anchor": "fill", "children": {
     "A": {"size": 100, "pos": [-200, 300], "Image": {"solid": true}, "MButton": {}},
     "B": {"size": 100, "pos": [0, 300], "Image": {"solid": true}, "MButton": {}},
-    "C": {"size": 100, "pos": [200, 300], "Image": {"solid": true}, "MButton": {}}}},
+    "C": {"size": 100, "pos": [200, -300], "Image": {"solid": true}, "MButton": {}}}},
   "Tutorials": {"anchor": "fill",
     "TutorialsControl": {"tfRoot": "Screen", "tfBtnSkip": "Skip", "tfContent": "Content", "imgMask": "Mask",
       "textHint": "Hint", "dictConfigs": {"script": "Json/Tutorials/test"}},
@@ -60,6 +60,22 @@ TEST_F(Tutorials, AStepLeftByAMaskTapNeverMovesALaterStepOn) {
   ASSERT_TRUE(content->Find("C")->Get<MButton>()->ClickSelf());
   EXPECT_FALSE(player->IsPlay());
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Tutorials, AHintStandsOverTheNodeItNamesElseOverItsTarget) {
+  Start(
+      R"([{"type": "Target", "target": "A", "hint": {"text": "LevelsTutorialCovers", "offy": -50}},
+    {"type": "Target", "target": "B", "hint": {"text": "LevelsTutorialCovers", "at": "C", "offy": 80}}])");
+  player->SetKey("script", false).Play();
+  const Node& hint = *player->node().Find("Hint");
+  ASSERT_TRUE(hint.active());
+  const auto place = [&](const std::string& name) {
+    return (Lifted(name) ? content : screen)->Find(name)->worldPosition();
+  };
+  EXPECT_FLOAT_EQ(hint.worldPosition().y, place("A").y - 50);
+  Tap("Tutorials/Mask");
+  ASSERT_TRUE(Lifted("B"));
+  EXPECT_FLOAT_EQ(hint.worldPosition().y, place("C").y + 80);
 }
 
 TEST_F(Tutorials, AScriptKeptAsPlayedShowsOncePerPlayer) {

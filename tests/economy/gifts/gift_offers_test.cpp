@@ -1,6 +1,7 @@
 #include "data/models/gift_stalls.h"
 #include "economy/gifts/gift_buttons_box.h"
 #include "economy/gifts/gift_data_mgr.h"
+#include "economy/gifts/gift_pop.h"
 #include "economy/gifts/gift_rules.h"
 #include "economy/store/stores_mgr.h"
 #include "engine/draw/text.h"
@@ -104,4 +105,40 @@ TEST_F(GiftOffers, ACountdownWithAFractionOfASecondLeftEndsOnceAtItsEnd) {
   GiftButtonsBox::CDTimer(text, DateTime::Now().AddSeconds(-1), [&] { ++ended; });
   EXPECT_EQ(ended, 2) << "an end that has passed runs at once";
   EXPECT_FALSE(holder.active());
+}
+
+TEST_F(GiftOffers, ChooseAnInLevelOfferWithoutShowingItAndFreeTheSlotsOfAnOffer) {
+  const cfbt_Gift* gift = nullptr;
+  const cfbt_Stores* row = nullptr;
+  ASSERT_TRUE(gifts().GetGiftCfg(GiftTriggerType::Gold, gift, row));
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(row, GiftDataMgr::GetStoreCfg(*gift));
+  EXPECT_EQ(DB::GiftStalls->GetGiftDataById(gift->id)->nPop, gift->popCycle - 1);
+  Wait(0.5);
+  EXPECT_TRUE(Dialogs().empty());
+
+  gifts().ResetShowPopStatus(true);
+  gifts().GetTriggerMain();
+  const int placed = DB::GiftStalls->GetShowGiftButtonDataByIndex(0);
+  ASSERT_NE(placed, 0);
+  gifts().ResetShowGiftButtonData(placed);
+  EXPECT_EQ(DB::GiftStalls->GetShowGiftButtonDataByIndex(0), 0);
+  EXPECT_EQ(DB::GiftStalls->GetShowButtonTypeDataByIndex(0), 0);
+
+  int closed = 0;
+  ASSERT_TRUE(gifts().TryPopGift());
+  GiftPop::ins->func_close = [&] { ++closed; };
+  GiftPop::ins->forceClose();
+  Wait(0.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(GiftOffers, PutTheirButtonBoxUnderARootOnlyWhereNoneShows) {
+  ASSERT_FALSE(GiftButtonsBox::ins);
+  Node& root = Build(R"({})");
+  GiftButtonsBox& box = GiftButtonsBox::Create(root);
+  EXPECT_EQ(box.node().parent(), &root);
+  EXPECT_EQ(GiftButtonsBox::ins.get(), &box);
+  EXPECT_EQ(&GiftButtonsBox::Create(Build(R"({})")), &box);
 }

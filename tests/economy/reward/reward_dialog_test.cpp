@@ -81,6 +81,30 @@ TEST_F(Rewards, LeaveOutAnAdFreeRowForAPlayerWhomASubscriptionKeepsFreeOfAdverts
   EXPECT_EQ(TextAt("Line1/A/Value"), "x 50") << "the gold takes the first cell";
 }
 
+TEST_F(Rewards, OfASignInBringASubscriberOneBoardPropMore) {
+  const auto props = [] {
+    const PropMng& wallet = *Global::pProp;
+    return wallet.refresh() + wallet.hint() + wallet.atlas() + wallet.magicstick();
+  };
+  const int before = props();
+  const auto claim = [this](RewardType type) {
+    Grant("0|100", {}, type);
+    Wait(3);
+    Tap("Receive");
+    Wait(0.4);
+  };
+  claim(RewardType::SignIn);
+  EXPECT_EQ(props(), before) << "not without the benefit";
+  Global::pSubscription->SetSubscribedId("zellora.vip.week");
+  Global::pSubscription->SetReward("5|1");
+  claim(RewardType::None);
+  EXPECT_EQ(props(), before) << "only for the sign-in";
+  Grant("0|100", {}, RewardType::SignIn);
+  EXPECT_EQ(props(), before + 1);
+  Wait(3);
+  EXPECT_EQ(TextAt("Line1/B/Value"), "x 1");
+}
+
 TEST_F(Rewards, FromAStarChestOpenTheChestFirst) {
   Grant("0|10", {}, RewardType::Star);
   Wait(0.5);

@@ -1,8 +1,11 @@
+#include "flow/main_menu/main_scene.h"
+
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/storage.h"
 #include "economy/gifts/gift_data_mgr.h"
+#include "flow/loading/loading_scene.h"
 #include "flow/pig_bank/pig_bank_data.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
@@ -12,6 +15,28 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 using MainMenu = GameTest;
+
+TEST_F(MainMenu, TakesTapsOnlyOnceTheLoadingScreenHasGoneAndWhileNothingCoversIt) {
+  driver.Launch();
+  int frames = 0;
+  for (; frames < 600 && !MainScene::TakesTaps(); ++frames) Step();
+  ASSERT_LT(frames, 600);
+  EXPECT_EQ(SceneMgr::sCurSceneName, "MainScene");
+  EXPECT_FALSE(SceneMgr::IsSwitching());
+  EXPECT_FALSE(Find<LoadingScene>()) << "the loading screen has faded out";
+
+  Tap("TopBg/SetBtn");
+  Wait(0.5);
+  EXPECT_FALSE(MainScene::TakesTaps()) << "under a dialog";
+  Back();
+  Wait(1);
+  EXPECT_TRUE(MainScene::TakesTaps());
+  SceneMgr::OpenWaiting(-1, 0);
+  EXPECT_FALSE(MainScene::TakesTaps()) << "under the busy overlay";
+  SceneMgr::CloseWaiting();
+  SceneMgr::LoadScene("MainScene");
+  EXPECT_FALSE(MainScene::TakesTaps()) << "while the screen changes";
+}
 
 TEST_F(MainMenu, OffersAFullEnoughPigBankOnceADayOnTheWayBackFromABoard) {
   LaunchToMenu();

@@ -141,6 +141,15 @@ TEST_F(ResultBanners, OnALostLevelShowTheStreakThatOnlyGivingUpBreaks) {
   Wait(4);
   EXPECT_EQ(DB::Activity->WinningStreakData().cur, 0);
 
+  DB::Activity->WinningStreakData().cur = 2;
+  Global::isChallengeLv = true;
+  lost();
+  Wait(1);
+  Tap("Home");
+  Wait(4);
+  Global::isChallengeLv = false;
+  EXPECT_EQ(DB::Activity->WinningStreakData().cur, 0) << "giving up a challenge level too";
+
   At(kMonday);
   lost();
   Wait(1);

@@ -5,14 +5,20 @@
 #include "economy/star_chest/star_chest_mgr.h"
 #include "economy/tasks/task_mgr.h"
 #include "flow/challenge/challenge_mgr.h"
+#include "flow/pig_bank/pig_bank_data.h"
 #include "flow/results/results_test.h"
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/park/amusement_park_mgr.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/resources.h"
 #include "services/adverts/ad_manager.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using WinDialogs = ResultsTest;
@@ -38,6 +44,16 @@ TEST_F(WinDialogs, RecordTheWinFillTheChestAndGoOnInTheSameScreen) {
   EXPECT_EQ(initOnes, 1);
   EXPECT_EQ(resets, 1);
   EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(WinDialogs, DropTheWinsGoldIntoThePigBankToTheSoundOfCoins) {
+  if (!Device::Get().resources().Has("Sounds/coin.wav")) GTEST_SKIP() << "no sounds are baked";
+  AudioMgr::I().Init(false, true);
+  Storage::SetMaxLevel(cf_const::unLockPigLv);
+  Win();
+  Wait(4);
+  EXPECT_GE(PigBankData::I().nowGold(), 100);
+  EXPECT_THAT(Device::Get().audio().history(), Contains("Sounds/coin"));
 }
 
 TEST_F(WinDialogs, OfAReplayedLevelMoveNothingButTheCounters) {
