@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,10 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kRuns = 7;
 constexpr double kTimeFactorLimit = 4;
+// The loading screen's timed steps and its fade take 23 frames, about 0.38 s, on any machine; on
+// a desktop whose bare window shows in a tenth of a second that alone is 4 times as long. So the
+// limit is 4 times the bare window, but never less than the second that this comes to on a phone.
+constexpr double kLeastTimeLimit = 1000;
 constexpr double kMemoryLimit = 80;
 constexpr double kMostSeconds = 30;
 // Nine tenths of its height is more than 1280 pixels, so the game's own rule gives it a window of
@@ -136,12 +141,13 @@ bool TimeStarts() {
   const double gameTime = Figure::Of(game.milliseconds).median;
   const double bareMemory = Figure::Of(bare.megabytes).median;
   const double gameMemory = Figure::Of(game.megabytes).median;
-  const bool quickEnough = gameTime <= bareTime * kTimeFactorLimit;
+  const double timeLimit = std::max(bareTime * kTimeFactorLimit, kLeastTimeLimit);
+  const bool quickEnough = gameTime <= timeLimit;
   const bool smallEnough = gameMemory <= bareMemory + kMemoryLimit;
   PrintLine("start-up", "bare window", "game", "against it", "limit", true);
   PrintLine("to a menu that takes taps (ms)", fmt::format("{:.1f}", bareTime),
             fmt::format("{:.1f}", gameTime), fmt::format("{:.2f}x", gameTime / bareTime),
-            fmt::format("{}x", kTimeFactorLimit), quickEnough);
+            fmt::format("{:.0f}", timeLimit), quickEnough);
   PrintLine("peak memory (MB)", fmt::format("{:.1f}", bareMemory),
             fmt::format("{:.1f}", gameMemory), fmt::format("{:+.1f}", gameMemory - bareMemory),
             fmt::format("+{}", kMemoryLimit), smallEnough);

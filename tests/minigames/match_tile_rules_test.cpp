@@ -21,9 +21,14 @@ TEST(MatchTileLevel, BoardsAreFiveToSevenAcrossAndAnEvenCountDown) {
 
 TEST(MatchTileValues, EachPairANumberAndItsSumWithinTheCeiling) {
   platform::Random random(2);
-  for (const auto& [pairs, difficulty] : {std::pair{42, 20}, {15, 99}, {9, 20}}) {
-    const std::vector<int> tiles = DealValues(pairs, difficulty, random);
-    ASSERT_EQ(static_cast<int>(tiles.size()), 2 * pairs);
+  // A stored ceiling out of its bounds (a damaged profile) is read as the nearest bound.
+  struct Case {
+    int pairs, stored, ceiling;
+  };
+  for (const Case c : {Case{42, 20, 20}, {15, 99, 99}, {9, 20, 20}, {9, -5, 20}, {9, 1000, 99}}) {
+    const auto [pairs, stored, difficulty] = c;
+    const std::vector<int> tiles = DealValues(pairs, stored, random);
+    ASSERT_EQ(static_cast<int>(tiles.size()), 2 * pairs) << stored;
     std::map<int, int> balance;
     for (const int t : tiles) {
       EXPECT_TRUE(std::abs(t) >= 2 && std::abs(t) <= difficulty) << t;

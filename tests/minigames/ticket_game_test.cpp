@@ -5,6 +5,7 @@
 #include "data/models/small_models.h"
 #include "data/wallet/prop_id.h"
 #include "data/wallet/prop_mng.h"
+#include "engine/draw/image.h"
 #include "framework/buttons/m_button.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
@@ -81,3 +82,11 @@ TEST_F(TicketGame, AFreePlayClearedRaisesTheCeilingAndTheNextPlayCostsATicketAnd
 }
 
 }  // namespace
+
+TEST_F(TicketGame, TheEntryShowsThePictureOfItsOwnGame) {
+  LaunchToMenu();
+  SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog")
+      .Show(AmusementParkType::MagicCube, true);
+  Wait(0.5);
+  EXPECT_EQ(Find<Image>("Picture")->sprite.name(), "Minigames/game_magiccube");
+}

@@ -1,11 +1,13 @@
 // The chain game on its screen: the chain grows along the path, a tapped pair goes, and the head
 // reaching the end pays the score once.
 
+#include <algorithm>
 #include <map>
 
 #include "framework/buttons/m_button.h"
 #include "framework/loading/load_mgr.h"
 #include "framework/scenes/scene_mgr.h"
+#include "minigames/common/update_score_control.h"
 #include "minigames/vesk/vesk_slot_control.h"
 #include "support/game_test.h"
 
@@ -21,6 +23,7 @@ class VeskPlay : public GameTest {
       if (!item->IsEmty() && item->node().scale.x > 0.99f) live.push_back(item);
     return live;
   }
+  static void TapTile(SlotItem* item) { item->node().Require<MButton>().ClickSelf(); }
   bool TapPair() {
     std::map<int, SlotItem*> seen;
     for (SlotItem* item : Live()) {
@@ -64,6 +67,37 @@ TEST_F(VeskPlay, PairsGoAndTheEndOfThePathEndsTheGameOnce) {
   Wait(1.5);
   EXPECT_EQ(SceneMgr::sCurSceneName, "AmusementParkScene");
   EXPECT_EQ(LoadMgr::AtlasCount(), atlases) << "the round's tile packs went with its screen";
+}
+
+TEST_F(VeskPlay, ASelectedTileThatAReactionTakesLeavesNoMarkerBehind) {
+  LaunchToMenu();
+  SceneMgr::LoadScene("AmusementParkScene");
+  Wait(1);
+  Tap("Vesk/Start");
+  // Until a pair's first tile sits between two of one kind, so that its gap closes on a match.
+  // Before any removal the tiles stand in the order they joined, which is the chain's.
+  std::vector<SlotItem*> chain;
+  int a = -1, b = -1;
+  for (int wait = 0; wait < 120 && a < 0; ++wait) {
+    Wait(0.5);
+    chain = Live();
+    const int n = static_cast<int>(chain.size());
+    for (int i = 1; i + 1 < n && a < 0; ++i) {
+      if (chain[i - 1]->nKind != chain[i + 1]->nKind) continue;
+      for (int j = 0; j < n && a < 0; ++j)
+        if (std::abs(j - i) > 1 && chain[j]->nKind == chain[i]->nKind) a = i, b = j;
+    }
+  }
+  ASSERT_GE(a, 0) << "the seeded chain comes to hold such a pair";
+  Node& marker = SceneMgr::objCurScene->At("Board/Select");
+  TapTile(chain[a]);
+  TapTile(chain[b]);
+  // The tile that the reaction will take is chosen while the pair is still going.
+  TapTile(chain[a - 1]);
+  EXPECT_TRUE(marker.active());
+  Wait(1.5);
+  EXPECT_GE(Find<UpdateScoreControl>()->Score(), 4) << "the pair, and the two that met";
+  EXPECT_FALSE(marker.active());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void FreeGoldDialog::Show(Action<> callback) {
   const int watched = Global::pFreeGold->Refresh();
   adBtn->SetInteractable(watched < Allowance());
   const int next = FreeGoldMgr::ShownCount(std::min(watched, Allowance() - 1));
-  valueTex->text = fmt::format("X {}", next);
+  valueTex->text = fmt::format("x{}", next);
   proTex->text = Progress(watched);
   bar->fillAmount = Fill(watched);
   LanguageExtend::SetLBy(msgTex, {next});

@@ -1,5 +1,7 @@
 #include "flow/results/win_dialog_base.h"
 
+#include <algorithm>
+
 #include "board/level_mgr/level_manager_base.h"
 #include "board/save/record_level_mgr.h"
 #include "data/config/const_tables.h"
@@ -32,6 +34,13 @@
 #include "services/analytics/sdk_analytics.h"
 
 namespace GameResult {
+
+namespace {
+
+/// Between the row of buttons and the way on below it.
+constexpr float kRowGap = 16;
+
+}  // namespace
 
 void WinDialogBase::OnCreate() { pDialog = node().Get<DialogShow>(); }
 
@@ -82,6 +91,13 @@ void WinDialogBase::ShowAdvGold() {
   btnNext->node().SetActive(true);
   btnNext->SetInteractable(false);
   btnNext->node().scale = {0, 0};
+  // The row above moves up, so that the way on without the gold fits below it in the panel.
+  const Node& next = btnNext->node();
+  const float top = next.anchoredPosition.y + next.size().y / 2 + kRowGap;
+  for (const Ref<MButton>& button : {btnHome, btnAdv}) {
+    Node& row = button->node();
+    row.anchoredPosition.y = std::max(row.anchoredPosition.y, top + row.size().y / 2);
+  }
 }
 
 void WinDialogBase::ClickBtnNext(MButton& btn) { ClickBtnNextLevel(btn); }

@@ -92,7 +92,7 @@ void ActivityDialog::Init() {
     chest.Init(i, rows[i], Owned(&ActivityDialog::ClickBtnProductDisplay));
   }
   for (size_t i = rows.size(); i < pChest.size(); ++i) pChest[i]->node().SetActive(false);
-  ttMax->text = "Max:" + std::to_string(data.max);
+  LanguageExtend::SetLBy(ttMax, {data.max});
   tfMax->anchoredPosition.x = width * std::clamp(static_cast<float>(data.max) / last, 0.0f, 1.0f);
   RefreshBtn();
 

@@ -1,10 +1,13 @@
 #include "minigames/park/park_game_entry_dialog.h"
 
+#include <cctype>
+
 #include "data/config/const_tables.h"
 #include "data/db.h"
 #include "data/models/small_models.h"
 #include "data/wallet/prop_id.h"
 #include "data/wallet/prop_mng.h"
+#include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/scene/register.h"
 #include "framework/buttons/m_button.h"
@@ -27,6 +30,10 @@ void ParkGameEntryDialog::Show(AmusementParkType type, bool free) {
   LanguageExtend::SetLBy(ttGoldBuy, {nPrice});
   LanguageExtend::SetLKey(ttTile, "ParkGame" + name);
   LanguageExtend::SetLKey(ttHint, "ParkGameHint" + name);
+  // The same picture as the game's tile in the park.
+  std::string file = name;
+  for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (Sprite picture = Sprite::Find("Minigames/game_" + file)) imgGame->sprite = picture;
   btnFree->SetInteractable(free);
   btnAdv->SetInteractable(tickets > 0);
   btnGold->SetInteractable(tickets > 0);
@@ -73,4 +80,4 @@ void ParkGameEntryDialog::GoParkGame() {
 }
 
 REGISTER_COMPONENT(ParkGameEntryDialog, Component, btnGold, btnAdv, btnFree, ttGoldBuy, ttGameNum,
-                   ttTile, ttHint, ClickBtnFree, ClickBtnGold, ClickBtnAdv);
+                   ttTile, ttHint, imgGame, ClickBtnFree, ClickBtnGold, ClickBtnAdv);

@@ -28,6 +28,7 @@ class ParkGameEntryDialog final : public Component {
   Ref<Text> ttGameNum;
   Ref<Text> ttTile;
   Ref<Text> ttHint;
+  Ref<Image> imgGame;
   Ref<DialogShow> pDialog;
   AmusementParkType kType = AmusementParkType::MatchTile;
   int nPrice = 0;

@@ -176,6 +176,9 @@ void SlotControl::_Eliminate(int id) {
   Sound("sucConnection");
   chain->StartRemoval(id);
   ltSlotSelect.Remove(id);
+  // The marker goes with the selection: left on a tile that goes, it would show again on whatever
+  // tile the copy becomes next.
+  if (ltSlotSelect.Empty()) ClearSlotSelect();
   ++nPending;
   SlotItem& slot = *found->second;
   slot.tween.Kill();

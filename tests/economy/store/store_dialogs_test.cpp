@@ -1,4 +1,5 @@
 #include "data/wallet/prop_mng.h"
+#include "economy/free_gold/free_gold_dialog.h"
 #include "economy/store/buy_prop_dialog.h"
 #include "economy/store/remove_ads.h"
 #include "economy/store/store_dialog.h"
@@ -110,4 +111,10 @@ TEST_F(StoreOverBoard, TheBestFreeOfferOfTheMomentIsTheWheelThenFreeGold) {
   Global::GotGoldAutoDialog();
   Wait(0.5);
   EXPECT_THAT(Dialogs(), ElementsAre("FreeGoldDialog"));
+}
+
+TEST_F(StoreOverBoard, FreeGoldCountsItsGoldTheWayEveryOfferCountsItsProps) {
+  SceneMgr::AddNode<FreeGoldDialog>("Prefab/FreeGoldDialog").Show({});
+  Wait(0.5);
+  EXPECT_THAT(TextAt("Gold/Value"), testing::MatchesRegex("x[0-9]+"));
 }

@@ -10,6 +10,7 @@
 #include "flow/results/win_dialog_base.h"
 #include "flow/star_map/star_map_mgr.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/buttons/m_button.h"
 #include "framework/global.h"
 #include "framework/scenes/scene_mgr.h"
 #include "minigames/park/amusement_park_mgr.h"
@@ -125,6 +126,11 @@ TEST_F(WinDialogs, NowAndThenOfferGoldForAVideoBeforeTheNextLevel) {
   EXPECT_LE(mark, 19);
   Wait(4);
   EXPECT_EQ(TextAt("Adv/AdvLayer/Value"), "+" + std::to_string(cf_const::WinAdvGoldNum));
+  const Rect next = Find<MButton>("Root/Next")->node().WorldBounds();
+  for (const char* above : {"Root/Adv", "Root/Home"})
+    EXPECT_GT(Find<MButton>(above)->node().WorldBounds().min.y, next.max.y) << above;
+  const Rect panel = Find<GameResult::WinNorDialog>()->node().Find("Root")->WorldBounds();
+  EXPECT_GT(next.min.y, panel.min.y + 24) << "the way on without the gold stands inside the frame";
   Tap("Adv");
   for (int i = 0; i < 100 && Dialogs() != std::vector<std::string>{"SiginRewardDialog"}; ++i)
     Wait(0.1);

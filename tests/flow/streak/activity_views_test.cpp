@@ -87,6 +87,7 @@ TEST_F(StreakViews, TheDialogOfAnIssueThatIsOverOnlyHandsOutWhatWaits) {
   ASSERT_TRUE(ActivityBtnSet::EntryPopUp()) << "a chest waits after the end";
   Wait(1);
   EXPECT_EQ(TextAt("Root/Describe"), "This streak event is over.");
+  EXPECT_EQ(TextAt("Max/Value"), "Best: 4");
   EXPECT_ANY_THROW(Tap("Root/Play"));
   const int gold = Global::pProp->money();
   Tap("Root/Take");

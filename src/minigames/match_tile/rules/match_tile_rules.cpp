@@ -20,7 +20,8 @@ LevelData CreateLevel(float width, float height, int sizeSlotMax, platform::Rand
 
 std::vector<int> DealValues(int pairs, int difficulty, platform::Random& random) {
   std::vector<int> values;
-  for (int v = difficulty; v >= 2; --v) values.push_back(v);
+  for (int v = std::clamp(difficulty, kDifficultyMin, kDifficultyMax); v >= 2; --v)
+    values.push_back(v);
   ListExtend::SortR(values, random);
   if (static_cast<int>(values.size()) > pairs) values.resize(std::max(pairs, 0));
   while (!values.empty() && static_cast<int>(values.size()) < pairs)

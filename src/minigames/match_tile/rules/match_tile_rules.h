@@ -25,7 +25,8 @@ constexpr int kDifficultyStep = 20;
 LevelData CreateLevel(float width, float height, int sizeSlotMax, platform::Random& random);
 
 /// One entry per tile, shuffled: a value v > 0 is a plain number, -v the sum that matches it.
-/// Each pair's value is drawn from 2 to `difficulty`, repeating once those run out.
+/// Each pair's value is drawn from 2 to `difficulty`, repeating once those run out. The stored
+/// ceiling is read within its bounds, so a damaged one still deals a full board.
 std::vector<int> DealValues(int pairs, int difficulty, platform::Random& random);
 
 /// The first addend of the sum shown for `value`, from 1 to `value` - 1.
