@@ -47,7 +47,8 @@ void BuildInterface(Node& root) {
   int tile = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column, ++tile) {
-      const Vec2 at(float(column - kColumns / 2) * 64 + 32, float(kRows / 2 - row) * 64 - 32);
+      const Vec2 at((float(column) - (kColumns - 1) / 2.0f) * 64,
+                    ((kRows - 1) / 2.0f - float(row)) * 64);
       Node& cell = Picture(board, "Tile" + std::to_string(tile), "Kit/card_cream", at, {60, 60});
       Node& icon = Picture(cell, "Icon", "Kit/coin", {}, {44, 44});
       Label(cell, std::to_string(tile % 9 + 1), {18, -18}, 22);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -63,7 +64,8 @@ class Opener {
     renderer_.Build(Stage::Get());
   }
   void Run(double seconds) {
-    for (double passed = 0; passed < seconds; passed += kFrameTime) Frame();
+    const long frames = std::lround(seconds / kFrameTime);
+    for (long frame = 0; frame < frames; ++frame) Frame();
   }
 
   void SettleOnMenu() {

@@ -30,9 +30,12 @@ inline Board Picture(const std::vector<std::string>& rows) {
     }
   }
   Board board(columns, static_cast<int>(rows.size()), codes);
-  for (int i = 0; i < board.Size(); ++i) {
-    const char c = rows[i / columns][i % columns];
-    if (c >= 'A' && c <= 'Z') board.SetKind(i, Kind(c));
+  int i = 0;
+  for (const std::string& row : rows) {
+    for (char c : row) {
+      if (c >= 'A' && c <= 'Z') board.SetKind(i, Kind(c));
+      ++i;
+    }
   }
   board.RebuildKinds();
   return board;

@@ -8,7 +8,6 @@
 namespace linkboard {
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 TEST(Bombs, BurnOneAtATimeOnTilesWithoutAProp) {

@@ -50,9 +50,10 @@ TEST_F(ProfileTest, LocalCopiesReadBackByTypeAndABadValueCostsOnlyItsField) {
 TEST_F(ProfileTest, EachStoreKnowsItsModelsClass) {
   for (const auto& store : DataManager::I().dictCls()) {
     const DataCenter::AbsDataModel& live = store->GetData();
-    const std::unique_ptr<DataCenter::AbsDataModel> fresh = store->Create();
+    const std::unique_ptr<DataCenter::AbsDataModel> made = store->Create();
+    const DataCenter::AbsDataModel& fresh = *made;
     EXPECT_EQ(store->GetClsType(), std::type_index(typeid(live))) << store->GetName();
-    EXPECT_EQ(store->GetClsType(), std::type_index(typeid(*fresh))) << store->GetName();
+    EXPECT_EQ(store->GetClsType(), std::type_index(typeid(fresh))) << store->GetName();
   }
   EXPECT_EQ(Store("StarMap").GetClsType(), typeid(DataCenter::StarMap));
 }

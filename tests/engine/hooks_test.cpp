@@ -82,7 +82,7 @@ TEST_F(Hooks, RunInTheirOrderFromCreationToDestruction) {
   EXPECT_THAT(Take(), ElementsAre("parent disable+", "parent destroy+", "child disable+",
                                   "child destroy+", "sleeper disable", "sleeper destroy"));
   EXPECT_FALSE(handle);
-  EXPECT_THROW(handle->name, DeadRefError);
+  EXPECT_THROW(static_cast<void>(handle->name), DeadRefError);
 }
 
 TEST_F(Hooks, StartComesAfterTheOpenerAndBeforeTheFirstUpdate) {

@@ -37,7 +37,8 @@ TEST_F(Drawing, PicturesAndGlyphsShareTexturesSoABoardTakesFewDrawCalls) {
   Node& board = Build(R"({"size": [700, 900]})");
   for (int i = 0; i < 140; ++i) {
     Node& tile = board.AddChild("Tile");
-    tile.anchoredPosition = {float(i % 10) * 64 - 300, float(i / 10) * 64 - 430};
+    const int row = i / 10, column = i % 10;
+    tile.anchoredPosition = {float(column) * 64 - 300, float(row) * 64 - 430};
     tile.sizeDelta = {60, 60};
     tile.Add<Image>().sprite = Sprite::Load(i % 2 ? "Kit/card_cream" : "Kit/button_cream");
     Node& icon = tile.AddChild("Icon");

@@ -65,9 +65,8 @@ TEST(CubeIds, EveryPictureInWholeTriplesAndRepeatsBeyondNinetyOne) {
 
 /// A block whose cubes all bear a picture of their own unless given.
 CubeGrid Block(Int3 range, std::map<int, int> pictures = {}) {
-  std::vector<int> ids;
-  for (int i = 0; i < range.x * range.y * range.z; ++i)
-    ids.push_back(pictures.contains(i) ? pictures[i] : 1000 + i);
+  std::vector<int> ids(range.x * range.y * range.z);
+  for (int i = 0; i < int(ids.size()); ++i) ids[i] = pictures.contains(i) ? pictures[i] : 1000 + i;
   return CubeGrid(range, ids);
 }
 

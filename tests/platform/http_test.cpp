@@ -100,7 +100,8 @@ TEST_F(Requests, ThatTakeTooLongOrAreAbortedAreAnsweredAsSuch) {
 TEST_F(Requests, ThatCannotBeSentFailWithoutTouchingTheNetwork) {
   HttpRequest injected = To("/ok");
   injected.headers["X-Name"] = "a\r\nHost: elsewhere";
-  for (HttpRequest request : {HttpRequest{.url = "file:///etc/passwd"}, HttpRequest{}, injected}) {
+  for (const HttpRequest& request :
+       {HttpRequest{.url = "file:///etc/passwd"}, HttpRequest{}, injected}) {
     const std::vector<HttpResponse> answers = Answers(request);
     ASSERT_EQ(answers.size(), 1u) << request.url;
     EXPECT_EQ(answers[0].state, State::Error);

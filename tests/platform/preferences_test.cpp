@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -204,6 +204,7 @@ TEST(OwnAdverts, AWeightedPickTakesTheFirstEntryThatReachesTheDraw) {
   std::vector<AdvertisingCustom::AdvertData> infos(3);
   infos[1].weight = infos[2].weight = 5;
   std::vector<size_t> picks;
+  picks.reserve(10);
   for (int draw = 0; draw < 10; ++draw)
     picks.push_back(AdvertisingCustom::PickByWeight(infos, draw));
   EXPECT_THAT(picks, ElementsAre(0, 1, 1, 1, 1, 1, 2, 2, 2, 2));

@@ -12,8 +12,6 @@
 #include "services/update/update_version.h"
 #include "support/game_test.h"
 
-extern char** environ;
-
 namespace {
 
 /// An https server on the loopback whose certificate nobody vouches for.
@@ -30,7 +28,9 @@ class UntrustedServer {
     const std::string accept = std::to_string(port);
     const char* argv[] = {"openssl", "s_server",   "-quiet", "-www",      "-accept", accept.c_str(),
                           "-cert",   cert.c_str(), "-key",   key.c_str(), nullptr};
-    posix_spawnp(&pid_, "openssl", nullptr, nullptr, const_cast<char**>(argv), environ);
+    // A spawn that fails leaves pid_ at -1, and kill(-1) would reach every process of the user.
+    if (posix_spawnp(&pid_, "openssl", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      throw std::runtime_error("openssl cannot serve");
     for (int tries = 0; tries < 100 && !Listens(); ++tries) usleep(20'000);
   }
   ~UntrustedServer() {
@@ -45,9 +45,10 @@ class UntrustedServer {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(probe);
+    if (!bound) throw std::runtime_error("no free port on the loopback");
     return ntohs(address.sin_port);
   }
   bool Listens() const {

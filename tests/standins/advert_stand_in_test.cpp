@@ -6,7 +6,6 @@
 
 using standins::AdvertStandIn;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

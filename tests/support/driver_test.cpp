@@ -1,7 +1,6 @@
 #include "engine/core/reports.h"
 #include "support/game_test.h"
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 using DriverProtocol = GameTest;

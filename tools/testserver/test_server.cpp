@@ -153,7 +153,7 @@ std::string TestServer::UserFor(const std::string& provider, const std::string& 
 
 std::string TestServer::IssueToken(const std::string& userid) {
   std::lock_guard lock(mutex_);
-  const std::string token = "token-" + std::to_string(++lastId_) + "-" + userid;
+  std::string token = "token-" + std::to_string(++lastId_) + "-" + userid;
   tokens_[token] = userid;
   return token;
 }

@@ -40,7 +40,7 @@ std::string TestServerProcess::Url(const std::string& path) const {
 
 std::string TestServerProcess::Get(const std::string& pathAndQuery) {
   httplib::Client client("127.0.0.1", port_);
-  const httplib::Result result = client.Get(pathAndQuery.c_str());
+  const httplib::Result result = client.Get(pathAndQuery);
   if (!result || result->status != 200)
     throw std::runtime_error("the test server did not answer " + pathAndQuery);
   return result->body;
@@ -61,7 +61,7 @@ platform::Json TestServerProcess::Profile(const std::string& userid) {
 void TestServerProcess::SetProfile(const std::string& userid, const platform::Json& profile) {
   httplib::Client client("127.0.0.1", port_);
   const httplib::Result result =
-      client.Post(("/test/profile?user=" + userid).c_str(), profile.Dump(), "application/json");
+      client.Post("/test/profile?user=" + userid, profile.Dump(), "application/json");
   if (!result || result->status != 200) throw std::runtime_error("the test server kept no profile");
 }
 

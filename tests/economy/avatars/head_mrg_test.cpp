@@ -84,7 +84,8 @@ TEST_F(Avatars, DataThatBreaksTheRulesFallsBackToTheDefaults) {
   for (int i = 0; i < 20; ++i) {
     const Avatar look = Global::pHeadMrg->GetRandomAvatar(1, random);
     EXPECT_THAT(look.headInfo, testing::ElementsAre(1, 2, 3, 4, 5));
-    EXPECT_TRUE(look.frame == 1 || look.frame <= 3);
+    // A draw past the three frames that are left takes the default, which is the first of them.
+    EXPECT_THAT(look.frame, testing::AnyOf(1, 2, 3));
   }
 }
 

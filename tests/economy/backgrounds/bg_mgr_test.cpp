@@ -23,6 +23,7 @@ cfbt_Background Row(int id, int order) {
 std::vector<int> Ids(std::vector<const cfbt_Background*> rows) {
   std::stable_sort(rows.begin(), rows.end(), &BgMgr::Sort);
   std::vector<int> ids;
+  ids.reserve(rows.size());
   for (const cfbt_Background* row : rows) ids.push_back(row->id);
   return ids;
 }

@@ -33,6 +33,7 @@ TEST_F(Tasks, RunOneOfEachKindAndHandTheLastFourOutAtRandom) {
     ASSERT_GE(ids.size(), 5u);
     int index = 0;
     std::vector<int> handed;
+    handed.reserve(30);
     for (int i = 0; i < 30; ++i) handed.push_back(tasks._orderCfg(type, index).id);
     const size_t ordered = ids.size() - 4;
     EXPECT_EQ(std::vector(handed.begin(), handed.begin() + ordered),

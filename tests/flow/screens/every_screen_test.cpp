@@ -4,6 +4,8 @@
 // With ZELLORA_SHOTS naming a folder, each is also drawn there as a picture, at the window size in
 // ZELLORA_SHOT_SIZE (720x1280 unless it says otherwise); tools/screens/shots runs them all.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -156,7 +158,7 @@ TEST_P(EveryScreen, ShowsItselfAndItsDialogsWithoutFault) {
     for (const std::string& control : dialog.taps) {
       driver.Tap(control);
       driver.Wait(1);
-      Check(file + " after " + control);
+      Check(fmt::format("{} after {}", file, control));
     }
     CloseSince(bare, file);
   }

@@ -10,7 +10,6 @@
 
 using namespace Game::Activity::WinningStreak;
 using testing::ElementsAre;
-using testing::IsEmpty;
 namespace Clock = platform::Clock;
 using platform::DateTime;
 using S = RewardStatus;

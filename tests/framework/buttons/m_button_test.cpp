@@ -56,8 +56,8 @@ TEST_F(Buttons, LooksGreyOutAndComeBack) {
   EXPECT_EQ(label->outlineColor, Color::Gray());
   EXPECT_EQ(label->color, Color::Gray());
   button->SetInteractable(true);
-  EXPECT_EQ(label->outlineColor, Color(1, 0, 0, 1));
-  EXPECT_EQ(label->color, Color(0, 1, 0, 1));
+  EXPECT_EQ(label->outlineColor, Color::Hex(0xff0000));
+  EXPECT_EQ(label->color, Color::Hex(0x00ff00));
   EXPECT_EQ(label->shadowColor, Color::Black().WithAlpha(0.3f));
 }
 

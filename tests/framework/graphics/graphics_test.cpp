@@ -44,15 +44,16 @@ TEST_F(Graphics, ALineListDrawsSeparatePairs) {
 TEST_F(Graphics, GradientsRunAcross) {
   UIGradientColor gradient;
   gradient.GradientType = UIGradientColor::Type::Horizontal;
-  gradient.gradient = {{0, Color(1, 0, 0, 1)}, {1, Color(0, 0, 1, 1)}};
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  gradient.gradient = {{0, red}, {1, blue}};
   const auto corner = [](float x) { return Mesh::Vertex{{x, 0}, {}, Color::White()}; };
   std::vector<Mesh::Quad> quads{{{corner(0), corner(0), corner(100), corner(100)}, nullptr, false}};
   gradient.Apply(quads);
-  EXPECT_EQ(quads[0].corners[0].color, Color(1, 0, 0, 1));
-  EXPECT_EQ(quads[0].corners[2].color, Color(0, 0, 1, 1));
+  EXPECT_EQ(quads[0].corners[0].color, red);
+  EXPECT_EQ(quads[0].corners[2].color, blue);
   gradient.Offset = 0.5f;
   gradient.Apply(quads);
-  EXPECT_EQ(quads[0].corners[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(quads[0].corners[0].color, red);
   EXPECT_EQ(quads[0].corners[2].color, Evaluate(gradient.gradient, 0.5f));
 }
 

@@ -7,10 +7,11 @@
 namespace {
 
 TEST(Helper, HexColours) {
-  EXPECT_EQ(Util::Helper::ColorFromHex("#FF8000"), Color32(255, 128, 0, 255));
-  EXPECT_EQ(Util::Helper::ColorFromHex("ff800080"), Color32(255, 128, 0, 128));
-  EXPECT_EQ(Util::Helper::ColorFromHex("ff8000801"), Color32(255, 128, 0, 255));
-  EXPECT_EQ(Util::Helper::ColorFromHex(""), Color32(0, 0, 0, 255));
+  for (const auto& [hex, colour] : {std::pair{"#FF8000", Color32{255, 128, 0, 255}},
+                                    {"ff800080", {255, 128, 0, 128}},
+                                    {"ff8000801", {255, 128, 0, 255}},
+                                    {"", {0, 0, 0, 255}}})
+    EXPECT_EQ(Util::Helper::ColorFromHex(hex), colour) << hex;
   EXPECT_THROW(Util::Helper::ColorFromHex("#ff80"), std::invalid_argument);
   EXPECT_THROW(Util::Helper::ColorFromHex("ff8g00"), std::invalid_argument);
 }
@@ -59,9 +60,9 @@ TEST(Helper, MissingJsonFileIsNone) {
 }
 
 TEST(Utils, Builders) {
-  EXPECT_EQ(Utils::ColorA(0.5f), engine::Color(1, 1, 1, 0.5f));
-  EXPECT_EQ(Utils::Vec3(2), Vec3(2, 2, 2));
-  EXPECT_EQ(Utils::Vec2Int(3, 4), engine::Vec2i(3, 4));
+  EXPECT_EQ(Utils::ColorA(0.5f), engine::Color::White().WithAlpha(0.5f));
+  EXPECT_EQ(Utils::Vec3(2), (Vec3{2, 2, 2}));
+  EXPECT_EQ(Utils::Vec2Int(3, 4), (engine::Vec2i{3, 4}));
 }
 
 }  // namespace

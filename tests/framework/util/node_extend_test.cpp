@@ -23,9 +23,10 @@ TEST_F(Nodes, OneValueAtATime) {
   EXPECT_EQ(NodeExtend::FindC<Image>(a, "B/D"), nullptr);
 
   Graphic& graphic = *c.Get<Image>();
-  graphic.color = Color(0.2f, 0.4f, 0.6f, 1);
+  const Color sea{0.2f, 0.4f, 0.6f, 1};
+  graphic.color = sea;
   EXPECT_EQ(&NodeExtend::SetAlpha(graphic, 0), &graphic);
-  EXPECT_EQ(graphic.color, Color(0.2f, 0.4f, 0.6f, 0));
+  EXPECT_EQ(graphic.color, sea.WithAlpha(0));
 
   a.At("B").rotation = 30;
   NodeExtend::SetRotation(c, 90);

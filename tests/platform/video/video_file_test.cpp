@@ -63,7 +63,7 @@ TEST(VideoFile, SoundLastsAsLongAsThePictureAndIsNotSilent) {
   int frames = 0, peak = 0;
   for (int got; (got = video->Audio(block.data(), 4096)) > 0; frames += got)
     for (int i = 0; i < got * 2; ++i) peak = std::max(peak, std::abs(int(block[i])));
-  EXPECT_NEAR(frames, 12 * kRate, kRate / 10);
+  EXPECT_NEAR(frames, 12 * kRate, kRate / 10.0);
   EXPECT_GT(peak, 3000);
   EXPECT_LT(peak, 32767) << "no clipping";
 }
