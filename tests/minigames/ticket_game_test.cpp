@@ -48,6 +48,20 @@ class TicketGame : public GameTest {
   }
 };
 
+TEST_F(TicketGame, EachGamesEntryNamesItAndSaysHowItIsPlayed) {
+  LaunchToMenu();
+  using enum AmusementParkType;
+  for (const AmusementParkType type : {Vesk, FindSame, WoodBlock, Klotski, MatchTile, MagicCube}) {
+    auto& dialog = SceneMgr::AddNode<ParkGameEntryDialog>("Prefab/ParkGameEntryDialog");
+    dialog.Show(type, true);
+    Wait(0.5);
+    EXPECT_NE(TextAt("Ribbon/Title"), "") << EnumName(type);
+    EXPECT_GT(TextAt("Hint").size(), 20u) << EnumName(type);
+    dialog.node().Destroy();
+    Wait(0.1);
+  }
+}
+
 TEST_F(TicketGame, AFreePlayClearedRaisesTheCeilingAndTheNextPlayCostsATicketAndGold) {
   LaunchToMenu();
   const int tickets = DB::AmuPark->GetTickets("MatchTile");

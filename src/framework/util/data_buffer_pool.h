@@ -124,7 +124,7 @@ void DataBufferPool<T>::Save() {
   const auto queued = dicts;
   for (const auto& [path, value] : queued) {
     const auto [names, entry] = Parts(path);
-    Reach(*root, names, 0, [&, entry = entry](auto& field) {
+    Reach(*root, names, 0, [&, &path = path, &value = value, entry = entry](auto& field) {
       using Field = std::remove_cvref_t<decltype(field)>;
       if (entry.empty()) {
         field = platform::FromJson<Field>(value);
