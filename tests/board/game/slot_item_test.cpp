@@ -108,7 +108,7 @@ TEST_F(BoardTemplate, AHintGlowsOnItsTwoTilesAndOnNoOther) {
   Wait(3);
   auto* board = Find<GameScene::SlotControlBase>("GameScene");
   ASSERT_NE(board, nullptr);
-  const auto glowing = [this] {
+  const auto glowing = [] {
     int count = 0;
     for (GameScene::SlotItem* cell : Stage::Get().root().GetInChildren<GameScene::SlotItem>()) {
       const Node& glow = cell->node().At("Hint");
