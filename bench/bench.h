@@ -19,9 +19,12 @@ struct BenchScene {
   static bool Add(BenchScene scene);
 };
 
+/// The clock that every row times with.
+using Steady = std::chrono::steady_clock;
+
 /// Milliseconds from `from` until now.
-inline double MillisecondsSince(std::chrono::steady_clock::time_point from) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+inline double MillisecondsSince(Steady::time_point from) {
+  return std::chrono::duration<double, std::milli>(Steady::now() - from).count();
 }
 
 /// The median and the 99th percentile of timings: how long a run usually takes, and how long the

@@ -23,7 +23,6 @@
 namespace {
 
 using namespace engine;
-using Steady = std::chrono::steady_clock;
 
 constexpr int kWarmUp = 60;
 constexpr int kMeasured = 300;

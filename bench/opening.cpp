@@ -28,7 +28,6 @@
 namespace {
 
 using namespace engine;
-using Steady = std::chrono::steady_clock;
 
 constexpr int kOpens = 30;
 constexpr double kFrameTime = 1.0 / 60;

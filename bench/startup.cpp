@@ -18,8 +18,6 @@
 
 namespace {
 
-using Steady = std::chrono::steady_clock;
-
 constexpr int kRuns = 7;
 constexpr double kTimeFactorLimit = 4;
 // The loading screen's timed steps and its fade take 23 frames, about 0.38 s, on any machine; on

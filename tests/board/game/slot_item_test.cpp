@@ -98,14 +98,20 @@ TEST_F(Cells, BurnTheFuseFromWhereItWasRelitAndReportTheBlastOnce) {
 }
 
 // The real board template, on a level of the road.
-using BoardTemplate = GameTest;
+class BoardTemplate : public GameTest {
+ protected:
+  /// From the menu into the level that follows `won` won ones.
+  void Enter(int won) {
+    Storage::SetMaxLevel(won);
+    Tap("LevelBtn");
+    Wait(3);
+  }
+};
 
 // The glow of a hinted pair is the template's own: it must show on those two tiles alone.
 TEST_F(BoardTemplate, AHintGlowsOnItsTwoTilesAndOnNoOther) {
   LaunchToMenu();
-  Storage::SetMaxLevel(4);
-  Tap("LevelBtn");
-  Wait(3);
+  Enter(4);
   auto* board = Find<GameScene::SlotControlBase>("GameScene");
   ASSERT_NE(board, nullptr);
   const auto glowing = [] {
@@ -126,9 +132,7 @@ TEST_F(BoardTemplate, AHintGlowsOnItsTwoTilesAndOnNoOther) {
 // The label stays up until the chain breaks, so over a tall board it would hide the top row.
 TEST_F(BoardTemplate, TheComboLabelLeavesATallBoardsTopRowInSight) {
   LaunchToMenu();
-  Storage::SetMaxLevel(10);
-  Tap("LevelBtn");
-  Wait(3);
+  Enter(10);
   auto* scene = Find<GameScene::GameSceneBase>("GameScene");
   ASSERT_NE(scene, nullptr);
   scene->pCombo->Combo();
@@ -148,10 +152,8 @@ TEST_F(BoardTemplate, TheComboLabelLeavesATallBoardsTopRowInSight) {
 // The free mark's two looks stand where the count badge stands, at its size.
 TEST_F(BoardTemplate, APropsVideoMarkIsTheSizeOfItsCountBadge) {
   LaunchToMenu();
-  Storage::SetMaxLevel(4);
   Global::pProp->Modify(PropID::Hint, -Global::pProp->hint(), true, "");
-  Tap("LevelBtn");
-  Wait(3);
+  Enter(4);
   auto* hint = Find<PropExpendControl>("LayerProp/Hint");
   ASSERT_NE(hint, nullptr);
   Node& button = hint->node();
